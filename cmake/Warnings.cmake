@@ -1,0 +1,4 @@
+# Warnings are errors in our own code so that the build stays clean.
+function(br_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Werror)
+endfunction()
