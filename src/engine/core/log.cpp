@@ -13,10 +13,14 @@ LogSink gSink;
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "[info] ";
-        case LogLevel::Warning: return "[warning] ";
-        case LogLevel::Error: return "[error] ";
-        case LogLevel::Off: break;
+        case LogLevel::Info:
+            return "[info] ";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
+        case LogLevel::Off:
+            break;
     }
     return "";
 }
@@ -28,8 +32,12 @@ LogSink CurrentSink() {
 
 }  // namespace
 
-void Log::SetLevel(LogLevel level) { gLevel = level; }
-LogLevel Log::Level() { return gLevel; }
+void Log::SetLevel(LogLevel level) {
+    gLevel = level;
+}
+LogLevel Log::Level() {
+    return gLevel;
+}
 
 void Log::SetSink(LogSink sink) {
     std::lock_guard lock(gSinkMutex);
@@ -58,7 +66,9 @@ LogCapture::~LogCapture() {
     Log::SetLevel(previousLevel_);
 }
 
-bool LogCapture::Contains(std::string_view needle) const { return Count(needle) > 0; }
+bool LogCapture::Contains(std::string_view needle) const {
+    return Count(needle) > 0;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view needle) const {
     for (const Line& line : lines_)

@@ -29,7 +29,8 @@ public:
 
     template <class... Args>
     static void Info(fmt::format_string<Args...> f, Args&&... args) {
-        if (Enabled(LogLevel::Info)) Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
+        if (Enabled(LogLevel::Info))
+            Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
     }
     template <class... Args>
     static void Warning(fmt::format_string<Args...> f, Args&&... args) {

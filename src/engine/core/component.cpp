@@ -1,0 +1,93 @@
+#include "engine/core/component.hpp"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "engine/core/log.hpp"
+#include "engine/core/scene_object.hpp"
+#include "engine/core/world.hpp"
+
+namespace eng {
+
+Component::~Component() {
+    if (owner_) {
+        owner_->GetWorld().Routines().StopAll(this);
+        owner_->GetWorld().UnregisterComponent(*this);
+    }
+}
+
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
+World& Component::GetWorld() const {
+    return owner_->GetWorld();
+}
+const std::string& Component::Name() const {
+    return owner_->Name();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!owner_ || !owner_->ActiveInHierarchy() || state_ == LifecycleState::Created) return;
+    if (enabled)
+        GetWorld().Enable(*this);
+    else
+        GetWorld().Disable(*this);
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->ActiveInHierarchy() && state_ != LifecycleState::Created &&
+           state_ != LifecycleState::Destroyed;
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    // As on every engine of this kind, a routine can only start on a component that is active.
+    if (!owner_ || !owner_->ActiveInHierarchy() || state_ == LifecycleState::Destroyed) {
+        Log::Warning("Routine :: can not start on {} because its object is inactive",
+                     owner_ ? owner_->Name() : TypeName());
+        return {};
+    }
+    return GetWorld().Routines().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+    if (owner_ && handle) GetWorld().Routines().Stop(handle);
+}
+
+void Component::StopAllRoutines() {
+    if (owner_) GetWorld().Routines().StopAll(this);
+}
+
+namespace {
+Routine DelayedCall(double seconds, std::function<void()> action) {
+    co_await WaitForSeconds{seconds};
+    if (action) action();
+}
+}  // namespace
+
+RoutineHandle Component::InvokeAfter(double seconds, std::function<void()> action) {
+    return StartRoutine(DelayedCall(seconds, std::move(action)));
+}
+
+std::string Component::TypeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    // Drop the namespaces of the class itself, not those inside template arguments.
+    std::size_t end = std::min(name.find('<'), name.size());
+    if (auto colon = name.rfind("::", end); colon != std::string::npos)
+        name = name.substr(colon + 2);
+    return name;
+}
+
+bool Component::HandleMessage(std::string_view, std::string_view) {
+    return false;
+}
+
+}  // namespace eng

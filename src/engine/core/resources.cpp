@@ -1,0 +1,202 @@
+#include "engine/core/resources.hpp"
+
+#include <fstream>
+#include <future>
+#include <map>
+#include <sstream>
+
+#include "engine/core/log.hpp"
+
+namespace eng {
+namespace fs = std::filesystem;
+namespace {
+
+struct LoaderEntry {
+    std::type_index type;
+    std::vector<std::string> extensions;
+    Resources::AnyLoader load;
+    LoaderThreading threading;
+};
+
+struct Pending {
+    std::shared_ptr<AsyncOperation> op;
+    std::function<void(std::shared_ptr<void>)> deliver;
+    std::type_index type;
+    std::string path;
+    std::optional<fs::path> file;
+    std::future<std::shared_ptr<void>> work;  // empty when the load runs at poll time
+};
+
+struct State {
+    std::vector<fs::path> roots;
+    std::vector<LoaderEntry> loaders;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+    std::vector<Pending> pending;
+    bool deterministic = false;
+};
+
+State& S() {
+    static State state = [] {
+        State s;
+        s.loaders.push_back({typeid(TextAsset),
+                             {".json", ".txt", ".xml", ".bytes", ".csv", ""},
+                             [](const fs::path& p) -> std::shared_ptr<void> {
+                                 std::ifstream in(p, std::ios::binary);
+                                 if (!in) return nullptr;
+                                 std::ostringstream buffer;
+                                 buffer << in.rdbuf();
+                                 return std::make_shared<TextAsset>(TextAsset{buffer.str()});
+                             },
+                             LoaderThreading::AnyThread});
+        return s;
+    }();
+    return state;
+}
+
+// Asset paths are the game's own, but a name inside one can come from data: no part may climb
+// out of the roots.
+bool SafePath(std::string_view path) {
+    if (path.empty() || path.front() == '/') return false;
+    for (const auto& part : fs::path(path))
+        if (part == "..") return false;
+    return true;
+}
+
+const LoaderEntry* FindLoader(std::type_index type) {
+    for (const auto& l : S().loaders)
+        if (l.type == type) return &l;
+    return nullptr;
+}
+
+std::optional<fs::path> Locate(const LoaderEntry& loader, std::string_view path) {
+    if (!SafePath(path)) return std::nullopt;
+    for (const fs::path& root : S().roots)
+        for (const std::string& ext : loader.extensions) {
+            fs::path candidate = root / (std::string(path) + ext);
+            std::error_code ec;
+            if (fs::is_regular_file(candidate, ec)) return candidate;
+        }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Resources::SetRoots(std::vector<fs::path> roots) {
+    S().roots = std::move(roots);
+    S().cache.clear();
+}
+
+const std::vector<fs::path>& Resources::Roots() {
+    return S().roots;
+}
+void Resources::SetDeterministic(bool deterministic) {
+    S().deterministic = deterministic;
+}
+
+void Resources::RegisterAny(std::type_index type, std::vector<std::string> extensions,
+                            AnyLoader load, LoaderThreading threading) {
+    for (auto& l : S().loaders)
+        if (l.type == type) {
+            l = {type, std::move(extensions), std::move(load), threading};
+            return;
+        }
+    S().loaders.push_back({type, std::move(extensions), std::move(load), threading});
+}
+
+std::shared_ptr<void> Resources::LoadTyped(std::type_index type, std::string_view path,
+                                           Missing missing) {
+    auto key = std::make_pair(type, std::string(path));
+    if (auto it = S().cache.find(key); it != S().cache.end()) return it->second;
+    const LoaderEntry* loader = FindLoader(type);
+    if (!loader) {
+        Log::Error("Resources :: no loader for the kind of '{}'", path);
+        return nullptr;
+    }
+    std::optional<fs::path> file = Locate(*loader, path);
+    if (!file) {
+        if (missing == Missing::Log) Log::Warning("Resources :: '{}' not found", path);
+        return nullptr;
+    }
+    std::shared_ptr<void> asset = loader->load(*file);
+    if (!asset) {
+        Log::Error("Resources :: '{}' could not be read", file->string());
+        return nullptr;
+    }
+    S().cache[key] = asset;
+    return asset;
+}
+
+std::shared_ptr<void> Resources::LoadAny(std::string_view path) {
+    for (const auto& l : S().loaders)
+        if (Locate(l, path)) return LoadTyped(l.type, path);
+    Log::Warning("Resources :: '{}' not found", path);
+    return nullptr;
+}
+
+bool Resources::Exists(std::string_view path) {
+    for (const auto& l : S().loaders)
+        if (Locate(l, path)) return true;
+    return false;
+}
+
+void Resources::StartAsync(std::type_index type, std::string_view path,
+                           std::shared_ptr<AsyncOperation> op,
+                           std::function<void(std::shared_ptr<void>)> deliver) {
+    Pending p{std::move(op), std::move(deliver), type, std::string(path), std::nullopt, {}};
+    auto key = std::make_pair(type, p.path);
+    const LoaderEntry* loader = FindLoader(type);
+    bool cached = S().cache.contains(key);
+    if (!cached && loader) p.file = Locate(*loader, path);
+    if (!cached && loader && p.file && loader->threading == LoaderThreading::AnyThread &&
+        !S().deterministic)
+        p.work = std::async(std::launch::async, loader->load, *p.file);
+    S().pending.push_back(std::move(p));
+}
+
+void Resources::Poll() {
+    auto& pending = S().pending;
+    for (std::size_t i = 0; i < pending.size();) {
+        Pending& p = pending[i];
+        if (p.work.valid() &&
+            p.work.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++i;
+            continue;
+        }
+        Pending done = std::move(p);
+        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+        std::shared_ptr<void> asset;
+        if (done.work.valid()) {
+            asset = done.work.get();
+            if (asset)
+                S().cache[{done.type, done.path}] = asset;
+            else
+                Log::Error("Resources :: '{}' could not be read", done.path);
+        } else {
+            asset = LoadTyped(done.type, done.path);
+        }
+        done.deliver(asset);
+        if (asset)
+            done.op->Complete();
+        else
+            done.op->Fail();
+    }
+}
+
+int Resources::UnloadUnused() {
+    int released = 0;
+    for (auto it = S().cache.begin(); it != S().cache.end();) {
+        if (it->second.use_count() == 1) {
+            it = S().cache.erase(it);
+            ++released;
+        } else {
+            ++it;
+        }
+    }
+    return released;
+}
+
+void Resources::ClearCache() {
+    S().cache.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,63 @@
+#pragma once
+// Templates: named recipes that build an object tree, and the reference map used when a live tree
+// is cloned. Instantiating goes through World::Instantiate. Main thread only.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/handle.hpp"
+
+namespace eng {
+
+class SceneObject;
+
+// Builds the content of a template's root object (its components and children).
+class Template {
+public:
+    using Recipe = std::function<void(SceneObject& root)>;
+
+    Template() = default;
+    Template(std::string name, Recipe recipe)
+        : name_(std::move(name)), recipe_(std::move(recipe)) {}
+
+    const std::string& Name() const { return name_; }
+    explicit operator bool() const { return static_cast<bool>(recipe_); }
+    void Build(SceneObject& root) const {
+        if (recipe_) recipe_(root);
+    }
+
+private:
+    std::string name_;
+    Recipe recipe_;
+};
+
+// Templates known by name: the game registers its recipes at start, resources look them up.
+class TemplateLibrary {
+public:
+    static void Register(Template t);
+    static const Template* Find(std::string_view name);
+    static void Clear();
+};
+
+// Maps the originals of a cloned tree to their copies, so that references inside the tree point
+// at the copies and references outside stay as they were.
+class RefRemap {
+public:
+    void Add(const Object& original, const Object& copy) {
+        map_[Key(original.Handle())] = copy.Handle();
+    }
+    template <class T>
+    void Remap(Ref<T>& ref) const {
+        auto it = map_.find(Key(ref.Id()));
+        if (it != map_.end()) ref.Rebind(it->second);
+    }
+
+private:
+    static std::uint64_t Key(HandleId id) {
+        return (std::uint64_t{id.index} << 32) | id.generation;
+    }
+    std::unordered_map<std::uint64_t, HandleId> map_;
+};
+
+}  // namespace eng

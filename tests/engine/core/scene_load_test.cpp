@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/world.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SceneLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("br_scene_load_" + std::to_string(::getpid()));
+        fs::create_directories(dir / "Level");
+        for (const char* name : {"one", "two", "three"})
+            std::ofstream(dir / "Level" / (std::string(name) + ".json")) << "{}";
+        eng::Resources::SetRoots({dir});
+        eng::Resources::SetDeterministic(true);
+        world.RegisterScene("Game", {[](eng::World& w) { w.CreateObject("battle"); },
+                                     {"Level/one", "Level/two", "Level/three"}});
+        world.RegisterScene("Home", {[](eng::World& w) { w.CreateObject("home"); }, {}});
+    }
+    void TearDown() override {
+        eng::Resources::SetRoots({});
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+    eng::World world;
+};
+
+TEST_F(SceneLoadTest, HeldBackgroundLoadReportsProgressAndActivatesOnRelease) {
+    auto op = world.LoadSceneAsync("Game");
+    ASSERT_TRUE(op);
+    op->SetAllowSceneActivation(false);
+    std::vector<float> progress;
+    for (int i = 0; i < 6; ++i) {
+        world.Step(0.016);
+        progress.push_back(op->Progress());
+    }
+    EXPECT_NEAR(progress[0], 0.3f, 1e-4);
+    EXPECT_NEAR(progress[2], 0.9f, 1e-4);
+    EXPECT_NEAR(progress[5], 0.9f, 1e-4);
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_EQ(world.Find("battle"), nullptr);
+
+    op->SetAllowSceneActivation(true);
+    world.Step(0.016);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_FLOAT_EQ(op->Progress(), 1.0f);
+    EXPECT_NE(world.Find("battle"), nullptr);
+    EXPECT_EQ(world.ActiveScene().Name(), "Game");
+}
+
+TEST_F(SceneLoadTest, ANewLoadDropsAHeldPreloadCleanly) {
+    auto held = world.LoadSceneAsync("Game");
+    held->SetAllowSceneActivation(false);
+    for (int i = 0; i < 5; ++i)
+        world.Step(0.016);
+    ASSERT_TRUE(world.LoadScene("Home"));
+    EXPECT_TRUE(held->IsCancelled());
+    for (int i = 0; i < 3; ++i)
+        world.Step(0.016);
+    EXPECT_NE(world.Find("home"), nullptr);
+    EXPECT_EQ(world.Find("battle"), nullptr);
+    EXPECT_EQ(eng::Resources::UnloadUnused(), 3) << "the dropped preload holds nothing";
+}
+
+TEST_F(SceneLoadTest, RoutinesAwaitALoad) {
+    struct Waiter : eng::Component {
+        bool done = false;
+        eng::Routine Run() {
+            auto op = GetWorld().LoadSceneAsync("Home");
+            co_await std::static_pointer_cast<eng::AsyncOperation>(op);
+            done = true;
+        }
+    };
+    auto* w = world.CreateObject("waiter")->AddComponent<Waiter>();
+    world.KeepAcrossSceneLoads(&w->Owner());
+    w->StartRoutine(w->Run());
+    for (int i = 0; i < 3; ++i)
+        world.Step(0.016);
+    EXPECT_TRUE(w->done);
+    EXPECT_NE(world.Find("home"), nullptr);
+}
+
+TEST(Resources, LoadsByPathWithoutExtensionCachesAndRefusesEscapes) {
+    fs::path dir = fs::temp_directory_path() / ("br_resources_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "songs.json") << "[1]";
+    eng::Resources::SetRoots({dir / "missing", dir});
+    eng::Resources::SetDeterministic(false);
+
+    auto text = eng::Resources::Load<eng::TextAsset>("data/songs");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text, "[1]");
+    EXPECT_EQ(eng::Resources::Load<eng::TextAsset>("data/songs"), text);
+
+    eng::LogCapture log;
+    EXPECT_FALSE(eng::Resources::Load<eng::TextAsset>("../etc/passwd"));
+    EXPECT_FALSE(eng::Resources::Load<eng::TextAsset>("data/none"));
+    EXPECT_TRUE(log.Contains("data/none"));
+
+    eng::World world;
+    auto request = eng::Resources::LoadAsync<eng::TextAsset>("data/songs");
+    while (!request->IsDone())
+        world.Step(0.016);
+    EXPECT_EQ(request->Asset(), text);
+
+    text.reset();
+    request.reset();
+    EXPECT_EQ(eng::Resources::UnloadUnused(), 1);
+    eng::Resources::SetRoots({});
+    fs::remove_all(dir);
+}
+
+}  // namespace
