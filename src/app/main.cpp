@@ -1,6 +1,23 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_line.hpp"
+#include "app/game_app.hpp"
 #include "engine/core/log.hpp"
 
-int main() {
-    eng::Log::Info("Beat Rival :: starting");
-    return 0;
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto commandLine = br::ParseCommandLine(args, error);
+    if (!commandLine) {
+        std::fprintf(stderr, "beatrival: %s\n%s", error.c_str(), br::Usage().c_str());
+        return 2;
+    }
+    if (commandLine->help) {
+        std::fputs(br::Usage().c_str(), stdout);
+        return 0;
+    }
+    br::GameApp app(*commandLine);
+    return app.Run();
 }

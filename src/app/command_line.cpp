@@ -1,0 +1,74 @@
+#include "app/command_line.hpp"
+
+#include <charconv>
+
+namespace br {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error) {
+    CommandLine cl;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--dev") {
+            cl.dev = true;
+        } else if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else if (a == "--frames") {
+            const std::string* v = value("a number of frames");
+            long n = 0;
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, n) || n < 0) {
+                error = "--frames needs a number of frames, not '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.frames = n;
+        } else if (a == "--data-dir") {
+            const std::string* v = value("a folder");
+            if (!v) return std::nullopt;
+            cl.dataDir = *v;
+        } else if (a == "--seed") {
+            const std::string* v = value("a number");
+            unsigned n = 0;
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, n)) {
+                error = "--seed needs a whole number, not '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.seed = n;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return cl;
+}
+
+std::string Usage() {
+    return "usage: beatrival [options]\n"
+           "  --headless        run without a window, at fixed 1/60 s steps, as fast as possible\n"
+           "  --frames N        stop after N frames\n"
+           "  --data-dir DIR    keep progress and settings in DIR\n"
+           "  --seed N          seed the game's random numbers\n"
+           "  --dev             development run: debug keys and the debug console\n"
+           "  --help            show this text\n";
+}
+
+}  // namespace br

@@ -1,0 +1,23 @@
+#pragma once
+// The program's command line. Every flag is documented in docs/command-line.md.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace br {
+
+struct CommandLine {
+    bool headless = false;
+    bool dev = false;
+    bool help = false;
+    std::optional<long> frames;  // stop after this many frames
+    std::optional<std::string> dataDir;
+    std::optional<unsigned> seed;
+};
+
+// The parsed command line, or nothing with the reason in `error`.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error);
+std::string Usage();
+
+}  // namespace br

@@ -1,0 +1,79 @@
+#include "app/game_app.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/time.hpp"
+
+namespace br {
+namespace {
+
+// The source assets folder first, then what the build generated (songs, art).
+std::vector<std::filesystem::path> AssetRoots() {
+    if (const char* env = std::getenv("BEATRIVAL_ASSETS"); env && *env) {
+        std::vector<std::filesystem::path> roots;
+        std::string list = env;
+        for (std::size_t start = 0; start <= list.size();) {
+            std::size_t colon = list.find(':', start);
+            if (colon == std::string::npos) colon = list.size();
+            if (colon > start) roots.emplace_back(list.substr(start, colon - start));
+            start = colon + 1;
+        }
+        return roots;
+    }
+    return {BR_SOURCE_ASSETS_DIR, BR_BUILD_ASSETS_DIR};
+}
+
+}  // namespace
+
+GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {
+    eng::Resources::SetRoots(AssetRoots());
+    eng::Resources::SetDeterministic(commandLine_.headless);
+    world_ = std::make_unique<eng::World>();
+    RegisterScenes(*world_);
+}
+
+GameApp::~GameApp() {
+    world_.reset();
+    display_.reset();
+    eng::Resources::ClearCache();
+}
+
+int GameApp::Run() {
+    eng::DisplayOptions options;
+    options.mode = commandLine_.headless ? eng::DisplayMode::Headless : eng::DisplayMode::Window;
+    std::string error;
+    display_ = eng::Display::Open(options, error);
+    if (!display_) {
+        eng::Log::Error("Beat Rival :: {}", error);
+        return 1;
+    }
+    world_->AddHook(eng::FramePhase::Render, [this] { display_->GetRenderer().RenderFrame(); });
+    world_->LoadScene(kFirstScene);
+
+    if (commandLine_.headless) {
+        while (Step(kHeadlessStep)) {
+        }
+        return 0;
+    }
+    eng::SteadyClock clock;
+    double last = clock.Now();
+    while (true) {
+        double now = clock.Now();
+        if (!Step(now - last)) break;
+        last = now;
+    }
+    return 0;
+}
+
+bool GameApp::Step(double delta) {
+    if (commandLine_.frames && frame_ >= *commandLine_.frames) return false;
+    if (!display_->PumpEvents()) return false;
+    world_->Step(delta);
+    ++frame_;
+    return true;
+}
+
+}  // namespace br

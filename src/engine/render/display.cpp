@@ -1,0 +1,92 @@
+#include "engine/render/display.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/log.hpp"
+
+namespace eng {
+
+std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::string& error) {
+    std::unique_ptr<Display> d(new Display());
+    d->mode_ = options.mode;
+    if (options.mode == DisplayMode::Headless) {
+        d->renderer_ = Renderer::CreateSoftware(options.width, options.height);
+        if (!d->renderer_) {
+            error = "could not make an offscreen renderer";
+            return nullptr;
+        }
+        return d;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display to open a window on (") + SDL_GetError() +
+                "); run with --headless to play without one";
+        return nullptr;
+    }
+    // SDL falls back to drivers that draw nowhere; a window there is no window at all, unless the
+    // user asked for one of them by name.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error = "no display to open a window on; run with --headless to play without one";
+        return nullptr;
+    }
+    d->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!d->window_) {
+        error = std::string("could not open the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    d->device_ =
+        SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!d->device_) d->device_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!d->device_) {
+        error = std::string("could not make a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(d->device_, SDL_BLENDMODE_BLEND);
+    d->renderer_ = std::make_unique<Renderer>(d->device_);
+    return d;
+}
+
+Display::~Display() {
+    renderer_.reset();
+    if (device_) SDL_DestroyRenderer(device_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+}
+
+int Display::Width() const {
+    return static_cast<int>(renderer_->OutputSize().x);
+}
+int Display::Height() const {
+    return static_cast<int>(renderer_->OutputSize().y);
+}
+
+bool Display::PumpEvents() {
+    if (mode_ == DisplayMode::Headless) return !quit_;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) quit_ = true;
+        for (std::size_t i = 0; i < listeners_.size(); ++i)
+            if (listeners_[i].fn) listeners_[i].fn(e);
+    }
+    std::erase_if(listeners_, [](const Listener& l) { return !l.fn; });
+    return !quit_;
+}
+
+int Display::AddEventListener(std::function<void(const SDL_Event&)> listener) {
+    listeners_.push_back({nextListenerId_, std::move(listener)});
+    return nextListenerId_++;
+}
+
+void Display::RemoveEventListener(int id) {
+    for (auto& l : listeners_)
+        if (l.id == id) l.fn = nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+#include "engine/render/texture.hpp"
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/log.hpp"
+
+namespace eng {
+
+std::uint32_t PixelImage::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           p[3];
+}
+
+Texture::Texture(std::string name, PixelImage pixels)
+    : name_(std::move(name)), pixels_(std::move(pixels)) {}
+
+Texture::~Texture() {
+    if (device_) SDL_DestroyTexture(device_);
+}
+
+SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer) {
+    if (device_ && deviceOwner_ == renderer) return device_;
+    if (device_) SDL_DestroyTexture(device_);
+    device_ = nullptr;
+    deviceOwner_ = renderer;
+    if (pixels_.width <= 0 || pixels_.height <= 0) return nullptr;
+    device_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                pixels_.width, pixels_.height);
+    if (!device_) {
+        Log::Error("Texture :: {} could not be uploaded: {}", name_, SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(device_, nullptr, pixels_.rgba.data(), pixels_.width * 4);
+    SDL_SetTextureBlendMode(device_, SDL_BLENDMODE_BLEND);
+    return device_;
+}
+
+}  // namespace eng
