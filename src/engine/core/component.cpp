@@ -1,13 +1,8 @@
 #include "engine/core/component.hpp"
 
-#include <cxxabi.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <typeinfo>
-
 #include "engine/core/log.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/core/type_name.hpp"
 #include "engine/core/world.hpp"
 
 namespace eng {
@@ -74,16 +69,7 @@ RoutineHandle Component::InvokeAfter(double seconds, std::function<void()> actio
 }
 
 std::string Component::TypeName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    // Drop the namespaces of the class itself, not those inside template arguments.
-    std::size_t end = std::min(name.find('<'), name.size());
-    if (auto colon = name.rfind("::", end); colon != std::string::npos)
-        name = name.substr(colon + 2);
-    return name;
+    return PlainTypeName(typeid(*this));
 }
 
 bool Component::HandleMessage(std::string_view, std::string_view) {
