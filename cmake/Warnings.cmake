@@ -1,4 +1,5 @@
 # Warnings are errors in our own code so that the build stays clean.
 function(br_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 endfunction()
