@@ -4,25 +4,13 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/math.hpp"
+
 namespace br {
 
-// Red, green, blue and alpha, normally 0 to 1; components above 1 are kept as they are.
-struct Color {
-    float r = 0.0f;
-    float g = 0.0f;
-    float b = 0.0f;
-    float a = 1.0f;
-
-    friend constexpr bool operator==(const Color&, const Color&) = default;
-};
-
-struct Vector3 {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-
-    friend constexpr bool operator==(const Vector3&, const Vector3&) = default;
-};
+// The engine's colour and vector types: the tuning table's colours feed drawing directly.
+using Color = eng::Color;
+using Vector3 = eng::Vec3;
 
 // Component-wise sum and difference of a colour's red, green and blue with a vector; alpha is kept
 // and nothing is clamped.
