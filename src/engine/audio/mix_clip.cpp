@@ -3,6 +3,31 @@
 #include <cmath>
 
 namespace eng {
+namespace {
+
+// The straight run, the hot loop. Within a run the position steps in 32.32 fixed point: one
+// integer add per frame and no double-to-integer conversion; the run's start comes from the exact
+// double position, so the rounding of the step (2^-32 frames) never accumulates across runs.
+void MixRun(const float* __restrict data, double position, double step, float* __restrict out,
+            int run, float gain, float gainStep) {
+    constexpr double kOne = 4294967296.0;
+    const auto first = static_cast<std::int64_t>(position);
+    const float* base = data + 2 * first;
+    std::uint64_t fixed =
+        static_cast<std::uint64_t>((position - static_cast<double>(first)) * kOne);
+    const auto fixedStep = static_cast<std::uint64_t>(step * kOne);
+    constexpr float kFraction = 1.0f / 4294967296.0f;
+    for (int j = 0; j < run; ++j) {
+        const float* s = base + 2 * (fixed >> 32);
+        const float t = static_cast<float>(static_cast<std::uint32_t>(fixed)) * kFraction;
+        const float g = gain + gainStep * static_cast<float>(j);
+        out[2 * j] += (s[0] + (s[2] - s[0]) * t) * g;
+        out[2 * j + 1] += (s[1] + (s[3] - s[1]) * t) * g;
+        fixed += fixedStep;
+    }
+}
+
+}  // namespace
 
 int MixClip(const AudioClip& clip, ClipCursor& cursor, double step, float* out, int begin, int end,
             float gain, float gainStep) {
@@ -27,16 +52,8 @@ int MixClip(const AudioClip& clip, ClipCursor& cursor, double step, float* out, 
                 if (run > 1 && position + step * (run - 1) >= lastSafe) --run;
                 if (run < 1) run = 1;
             }
-            float* o = out + 2 * i;
-            for (int j = 0; j < run; ++j) {
-                const double p = position + step * j;
-                const auto k = static_cast<std::int64_t>(p);
-                const auto t = static_cast<float>(p - static_cast<double>(k));
-                const float* s = data + 2 * k;
-                o[2 * j] += (s[0] + (s[2] - s[0]) * t) * gain;
-                o[2 * j + 1] += (s[1] + (s[3] - s[1]) * t) * gain;
-                gain += gainStep;
-            }
+            MixRun(data, position, step, out + 2 * i, run, gain, gainStep);
+            gain += gainStep * static_cast<float>(run);
             position += step * run;
             i += run;
         } else {
