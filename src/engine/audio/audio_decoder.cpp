@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/audio/resample.hpp"
-#include "engine/audio/sndfile_stream.hpp"
 #include "engine/core/log.hpp"
 
 namespace eng {
@@ -23,8 +22,15 @@ constexpr sf_count_t kChunkFrames = 4096;
 constexpr sf_count_t kMaxReserveFrames = sf_count_t{48000} * 60 * 20;
 
 // libsndfile's virtual input over a byte buffer.
+//
+// With hideEnd set it refuses seeks from the end. That matters for MPEG audio: libsndfile stops
+// reading at the frame count it has, and when the decoder can seek to the end of a file without a
+// length tag it estimates that count from the file size and the first frame, which for a VBR file
+// can be a fraction of the real length. Unable to see the end, it reads until the data runs out;
+// a tagged file still reports its exact (gapless) length.
 struct MemoryInput {
     std::span<const std::byte> bytes;
+    bool hideEnd = false;
     sf_count_t position = 0;
 
     static sf_count_t Length(void* self) {
@@ -32,6 +38,7 @@ struct MemoryInput {
     }
     static sf_count_t Seek(sf_count_t offset, int whence, void* self) {
         auto& in = *static_cast<MemoryInput*>(self);
+        if (whence == SEEK_END && in.hideEnd) return -1;
         const auto size = static_cast<sf_count_t>(in.bytes.size());
         const sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? in.position : size;
         const sf_count_t target = base + offset;
@@ -110,30 +117,23 @@ std::shared_ptr<const AudioClip> Decode(std::string name, const std::string& lab
         return nullptr;
     }
 
-    std::vector<float> stereo;
-    std::string readError;
-    std::unique_ptr<SndfileStream> stream;
-    SndfileHandle streamFile;
+    MemoryInput mpegInput{bytes, true};
+    const MemoryInput* reading = &input;
     if (IsMpeg(info)) {
-        stream = std::make_unique<SndfileStream>(bytes);
-        SF_INFO streamInfo{};
-        if (stream->ReadDescriptor() >= 0)
-            streamFile.reset(sf_open_fd(stream->ReadDescriptor(), SFM_READ, &streamInfo, SF_FALSE));
-        if (streamFile) info = streamInfo;
+        SF_INFO mpegInfo{};
+        SndfileHandle mpegFile(sf_open_virtual(&io, SFM_READ, &mpegInfo, &mpegInput));
+        if (mpegFile) {
+            file = std::move(mpegFile);
+            info = mpegInfo;
+            reading = &mpegInput;
+        }
     }
-    if (streamFile) {
-        stereo = ReadStereo(
-            streamFile.get(), info, bytes.size(), [&] { return stream->BytesSent(); }, progress);
-        if (sf_error(streamFile.get()) != SF_ERR_NO_ERROR)
-            readError = sf_strerror(streamFile.get());
-    } else {
-        stereo = ReadStereo(
-            file.get(), info, bytes.size(),
-            [&] { return static_cast<std::size_t>(input.position); }, progress);
-        if (sf_error(file.get()) != SF_ERR_NO_ERROR) readError = sf_strerror(file.get());
-    }
-    streamFile.reset();
-    stream.reset();
+    std::vector<float> stereo = ReadStereo(
+        file.get(), info, bytes.size(), [&] { return static_cast<std::size_t>(reading->position); },
+        progress);
+    const std::string readError =
+        sf_error(file.get()) != SF_ERR_NO_ERROR ? sf_strerror(file.get()) : "";
+    file.reset();
 
     if (progress && progress->cancelled.load(std::memory_order_relaxed)) return nullptr;
     if (stereo.empty()) {

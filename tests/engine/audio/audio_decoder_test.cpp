@@ -121,11 +121,13 @@ TEST(AudioDecoder, FilesWhoseHeaderLiesAboutTheLengthAreReadToTheirEnd) {
     }
     ASSERT_TRUE(stripped);
     WriteBytes(folder / "untagged.mp3", bytes);
+    LogCapture capture;
     const auto untagged = DecodeAudioFile(folder / "untagged.mp3", kRate);
     ASSERT_TRUE(untagged);
     // Without the tag the encoder's delay and padding stay in: a little longer, never shorter.
     EXPECT_GE(untagged->Length(), 2.99);
     EXPECT_LE(untagged->Length(), 3.1);
+    EXPECT_FALSE(capture.Contains("Audio clip"));
 
     // A WAV cut short: its header promises twice the data there is.
     const auto whole = folder / "whole.wav";
@@ -136,6 +138,7 @@ TEST(AudioDecoder, FilesWhoseHeaderLiesAboutTheLengthAreReadToTheirEnd) {
     const auto cut = DecodeAudioFile(folder / "cut.wav", kRate);
     ASSERT_TRUE(cut);
     EXPECT_NEAR(cut->Length(), 0.5, 1e-3);
+    EXPECT_FALSE(capture.Contains("Audio clip"));
 }
 
 }  // namespace
