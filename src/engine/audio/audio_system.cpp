@@ -5,9 +5,19 @@
 #include "engine/core/log.hpp"
 
 namespace eng {
+namespace {
+AudioSystem* gCurrent = nullptr;
+}
+
+AudioSystem* AudioSystem::Current() {
+    return gCurrent;
+}
 
 AudioSystem::AudioSystem(AudioSettings settings)
-    : mixer_(std::move(settings.mixer)), loader_(mixer_.SampleRate(), settings.loading) {
+    : mixer_(std::move(settings.mixer)),
+      loader_(mixer_.SampleRate(), settings.loading),
+      previous_(gCurrent) {
+    gCurrent = this;
     if (settings.output == AudioOutput::Silent) {
         Log::Info("Audio :: running silent");
         return;
@@ -22,6 +32,7 @@ AudioSystem::AudioSystem(AudioSettings settings)
 
 AudioSystem::~AudioSystem() {
     device_.Close();
+    if (gCurrent == this) gCurrent = previous_;
 }
 
 void AudioSystem::Update(double unscaledSeconds) {

@@ -29,6 +29,9 @@ public:
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
+    // The audio system of the running program (the most recent one alive), or null.
+    static AudioSystem* Current();
+
     bool IsSilent() const { return !device_.IsOpen(); }
     Mixer& GetMixer() { return mixer_; }
     AudioLoader& Loader() { return loader_; }
@@ -39,7 +42,8 @@ public:
 private:
     Mixer mixer_;
     AudioLoader loader_;
-    AudioDevice device_;  // declared last: closed before the mixer goes
+    AudioDevice device_;  // declared after the mixer: closed before the mixer goes
+    AudioSystem* previous_ = nullptr;
 };
 
 }  // namespace eng
