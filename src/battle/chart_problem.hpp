@@ -10,6 +10,7 @@ enum class ChartProblemEffect {
     LoadEnded,      // nothing after this point is read; what was read before it plays
     ReadAsMissing,  // the value reads as 0, false or no text
     PassedOver,     // the battle skips this segment or row
+    RowWaits,       // the row is due before the one ahead of it and comes out after it
 };
 
 struct ChartProblem {

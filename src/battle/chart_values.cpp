@@ -11,7 +11,7 @@
 namespace br {
 namespace {
 
-using nlohmann::json;
+using json = ChartJson;
 
 // Deeper tags are not printed: writing JSON text recurses once per level.
 constexpr int kMaxTagDepth = 64;
@@ -188,6 +188,7 @@ ValueRead<std::string> ReadTagText(const json* value) {
 }
 
 std::string DescribeWrongKind(const json& value, std::string_view expected) {
+    if (value.is_null()) return fmt::format("is null, not {}", expected);
     return fmt::format("is {} {}, not {}", value.is_structured() ? "an" : "a", value.type_name(),
                        expected);
 }

@@ -11,6 +11,10 @@
 
 namespace br {
 
+// The parsed chart document. Keys stay in the order written, and lookups in the small objects of
+// a chart are faster in a flat list than in a tree.
+using ChartJson = nlohmann::ordered_json;
+
 enum class ValueIssue { None, NotANumber, NotFinite, DoesNotFit, WrongKind, TooDeep };
 
 template <class T>
@@ -25,21 +29,21 @@ struct ValueRead {
 std::optional<double> ParseInvariantNumber(std::string_view text);
 
 // `value` may be null (the key is missing). An int is the number truncated toward zero.
-ValueRead<int> ReadInt(const nlohmann::json* value);
-ValueRead<float> ReadFloat(const nlohmann::json* value);
+ValueRead<int> ReadInt(const ChartJson* value);
+ValueRead<float> ReadFloat(const ChartJson* value);
 // true for true, "true" in any letter case and any other non-empty value (the number 0 too);
 // false for false, "false", an empty string, null or a missing key.
-ValueRead<bool> ReadBool(const nlohmann::json* value);
+ValueRead<bool> ReadBool(const ChartJson* value);
 // A string's value, or a number's or flag's JSON text; no text when missing or null.
-ValueRead<std::optional<std::string>> ReadText(const nlohmann::json* value);
+ValueRead<std::optional<std::string>> ReadText(const ChartJson* value);
 // The JSON text of the value, so a string keeps its quotes and escapes; empty when missing or
 // null.
-ValueRead<std::string> ReadTagText(const nlohmann::json* value);
+ValueRead<std::string> ReadTagText(const ChartJson* value);
 
 // "is an array, not an object": `expected` names the kind wanted.
-std::string DescribeWrongKind(const nlohmann::json& value, std::string_view expected);
+std::string DescribeWrongKind(const ChartJson& value, std::string_view expected);
 
 // "is not a number", "is not finite", ... for a problem report; `expected` names the kind wanted.
-std::string DescribeIssue(ValueIssue issue, const nlohmann::json& value, std::string_view expected);
+std::string DescribeIssue(ValueIssue issue, const ChartJson& value, std::string_view expected);
 
 }  // namespace br

@@ -13,7 +13,7 @@
 namespace br {
 namespace {
 
-using nlohmann::json;
+using json = ChartJson;
 
 // Thrown inside the loader to end a load; never leaves the constructor.
 struct LoadEnded {};
@@ -115,13 +115,22 @@ private:
             // other number that is not finite, and read the text once more.
             QuoteOverflowingNumbers(text);
         } catch (const json::exception& error) {
-            End({}, {}, fmt::format("not valid JSON: {}", error.what()));
+            End({}, {}, ParseFailure(error));
         }
         try {
             return json::parse(text);
         } catch (const json::exception& error) {
-            End({}, {}, fmt::format("not valid JSON: {}", error.what()));
+            End({}, {}, ParseFailure(error));
         }
+    }
+
+    // The reader's message without its exception id ("[json.exception.parse_error.101] ").
+    static std::string ParseFailure(const json::exception& error) {
+        std::string_view message = error.what();
+        if (const auto end = message.find("] ");
+            message.starts_with("[json.") && end != message.npos)
+            message.remove_prefix(end + 2);
+        return fmt::format("not valid JSON: {}", message);
     }
 
     static void QuoteOverflowingNumbers(std::string& text) {
@@ -332,6 +341,9 @@ std::string Describe(const ChartProblem& problem) {
             break;
         case ChartProblemEffect::PassedOver:
             effect = "passed over";
+            break;
+        case ChartProblemEffect::RowWaits:
+            effect = "it comes out after that row";
             break;
     }
     if (problem.path.empty()) return fmt::format("{} ({})", problem.message, effect);

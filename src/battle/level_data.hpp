@@ -3,14 +3,13 @@
 // a segment holds rows, a row holds groups, and each group is one falling note with the chart
 // notes that belong to it. Loading never fails outward: on a problem it logs, stops, and keeps
 // what it had read (see docs/formats.md, "Charts").
-#include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/chart_problem.hpp"
 #include "battle/chart_sources.hpp"
+#include "battle/chart_values.hpp"
 #include "battle/note_data.hpp"
 
 namespace br {
@@ -39,7 +38,7 @@ struct SegmentData {
     int endTime = 0;
     float speed = 0.0f;
     int offsetTime = 0;
-    nlohmann::json segmentName;  // kept as written
+    ChartJson segmentName;       // kept as written
     std::vector<RowData> notes;  // rows in chart order
 
     bool operator==(const SegmentData&) const = default;

@@ -120,7 +120,7 @@ TEST(ChartMalformed, MessagesSayWhatIsWrong) {
     const std::vector<Case> cases = {
         {"top_level_array.json", 0, "the chart is an array, not an object"},
         {"row_not_array.json", 0, "is an object, not an array"},
-        {"note_item_null.json", 0, "is a null, not an object"},
+        {"note_item_null.json", 0, "is null, not an object"},
         {"non_finite.json", 0, "\"1e999\" is not a finite number"},
         {"non_finite.json", 1, "\"NaN\" is not a finite number"},
         {"does_not_fit.json", 0, "3000000000 does not fit an int"},

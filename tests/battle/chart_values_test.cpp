@@ -8,7 +8,7 @@
 namespace br {
 namespace {
 
-using nlohmann::json;
+using json = ChartJson;
 
 TEST(ChartValues, ParsesNumbersInInvariantNotation) {
     struct Case {

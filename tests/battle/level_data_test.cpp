@@ -40,7 +40,7 @@ TEST(LevelData, ShortAndLongKeysGiveTheSameChart) {
     const SegmentData& verse = longForm.segments[0];
     EXPECT_EQ(verse.endTime, 4000);
     EXPECT_EQ(verse.segmentName, "verse");
-    EXPECT_EQ(longForm.segments[1].segmentName, nlohmann::json({{"part", 2}}));
+    EXPECT_EQ(longForm.segments[1].segmentName, ChartJson({{"part", 2}}));
     ASSERT_EQ(verse.notes.size(), 3u);
     ASSERT_EQ(verse.notes[1].size(), 2u);
     const GroupData& spike = verse.notes[1][1];
@@ -118,6 +118,36 @@ TEST(LevelData, ExpansionIsPlainTextReplacementInOrder) {
     std::string text = "b11 o1";
     ExpandShortKeys(text);
     EXPECT_EQ(text, "start_timnum_note notes");
+}
+
+// The expansion as written: every key in turn over the whole text.
+std::string ExpandKeyByKey(std::string text) {
+    for (const auto& [shortKey, longKey] : kChartShortKeys) {
+        std::string result;
+        std::size_t done = 0;
+        for (std::size_t hit = text.find(shortKey); hit != std::string::npos;
+             hit = text.find(shortKey, done)) {
+            result.append(text, done, hit - done).append(longKey);
+            done = hit + shortKey.size();
+        }
+        text = result.append(text, done);
+    }
+    return text;
+}
+
+TEST(LevelData, ExpansionInOnePassMatchesKeyByKey) {
+    // Random texts over the key letters, "1" and a few others, where keys and chains abound.
+    const std::string alphabet = "abcdefghiklmnopqj11111_x\"";
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 20000; ++round) {
+        std::string text(next() % 24, ' ');
+        for (char& c : text)
+            c = alphabet[(next() >> 8) % alphabet.size()];
+        std::string expanded = text;
+        ExpandShortKeys(expanded);
+        ASSERT_EQ(expanded, ExpandKeyByKey(text)) << text;
+    }
 }
 
 TEST(LevelData, ChoosesTheStageTextThenTheDownloadThenTheResource) {
