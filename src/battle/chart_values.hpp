@@ -11,9 +11,9 @@
 
 namespace br {
 
-// The parsed chart document. Keys stay in the order written, and lookups in the small objects of
-// a chart are faster in a flat list than in a tree.
-using ChartJson = nlohmann::ordered_json;
+// The parsed chart document. (Not the ordered kind: it copies whole values when an object grows,
+// which recurses once per level of nesting.)
+using ChartJson = nlohmann::json;
 
 enum class ValueIssue { None, NotANumber, NotFinite, DoesNotFit, WrongKind, TooDeep };
 

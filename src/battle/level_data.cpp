@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "battle/chart_short_keys.hpp"
+#include "battle/chart_stream_reader.hpp"
 #include "battle/chart_values.hpp"
 #include "engine/core/log.hpp"
 
@@ -61,9 +62,13 @@ public:
     ChartLoader(LevelData& data, std::string_view fileName, ChartProblems* problems)
         : data_(data), fileName_(fileName), problems_(problems) {}
 
-    void Load(const ChartSources& sources, std::string songId) {
+    void Load(const ChartSources& sources, std::string songId, ChartReading reading) {
         std::string text = ChooseText(sources);
         ExpandShortKeys(text);
+        if (reading == ChartReading::Streamed) {
+            if (ReadCleanChart(text, songId, sources.tuning, data_)) return;
+            data_ = LevelData{};
+        }
         json document = Parse(std::move(text));
         if (!document.is_object())
             End({}, {}, "the chart " + DescribeWrongKind(document, "an object"));
@@ -205,22 +210,14 @@ private:
         data_.bpm = Int(document, "bpm", top);
         data_.speedOffset = Float(document, "speed_offset", top);
         const json* star1 = Member(document, "score_star_1");
-        if (star1 == nullptr || star1->is_null()) {
-            data_.scoreStar1 = tuning.defaultScoreStar1;
-            data_.scoreStar2 = tuning.defaultScoreStar2;
-            data_.scoreStar3 = tuning.defaultScoreStar3;
-        } else {
+        const bool given = star1 != nullptr && !star1->is_null();
+        if (given) {
             data_.scoreStar1 = Int(document, "score_star_1", top);
             data_.scoreStar2 = Int(document, "score_star_2", top);
             data_.scoreStar3 = Int(document, "score_star_3", top);
         }
-        data_.starNote1 = StarNotes(tuning.starRatio1);
-        data_.starNote2 = StarNotes(tuning.starRatio2);
-        data_.starNote3 = StarNotes(tuning.starRatio3);
-    }
-
-    int StarNotes(float ratio) const {
-        return static_cast<int>(std::floor(static_cast<double>(ratio) * data_.numNote));
+        data_.ApplyStarRules(given ? LevelData::StarScores::Given : LevelData::StarScores::Missing,
+                             tuning);
     }
 
     void ReadSegments(json& document) {
@@ -350,12 +347,26 @@ std::string Describe(const ChartProblem& problem) {
     return fmt::format("{}: {} ({})", problem.path, problem.message, effect);
 }
 
+void LevelData::ApplyStarRules(StarScores scores, const ChartTuning& tuning) {
+    if (scores == StarScores::Missing) {
+        scoreStar1 = tuning.defaultScoreStar1;
+        scoreStar2 = tuning.defaultScoreStar2;
+        scoreStar3 = tuning.defaultScoreStar3;
+    }
+    const auto notesFor = [this](float ratio) {
+        return static_cast<int>(std::floor(static_cast<double>(ratio) * numNote));
+    };
+    starNote1 = notesFor(tuning.starRatio1);
+    starNote2 = notesFor(tuning.starRatio2);
+    starNote3 = notesFor(tuning.starRatio3);
+}
+
 LevelData::LevelData(std::string songId, std::string_view fileName, const ChartSources& sources,
-                     ChartProblems* problems) {
+                     ChartProblems* problems, ChartReading reading) {
     eng::Log::Info("Load file name {}", fileName);
     ChartLoader loader(*this, fileName, problems);
     try {
-        loader.Load(sources, std::move(songId));
+        loader.Load(sources, std::move(songId), reading);
     } catch (const LoadEnded&) {
         // Logged where it happened; what was read before stays.
     } catch (const std::exception& error) {

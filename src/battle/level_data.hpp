@@ -44,6 +44,13 @@ struct SegmentData {
     bool operator==(const SegmentData&) const = default;
 };
 
+// How the loader reads a chart text. Both give the same chart; the document alone is there so that
+// tests and the fuzz target can compare the two.
+enum class ChartReading {
+    Streamed,  // a clean chart straight from the text; anything else through the document
+    Document,  // always through the parsed document
+};
+
 class LevelData {
 public:
     std::vector<SegmentData> segments;
@@ -68,7 +75,12 @@ public:
     // the current difficulty, the downloaded "/" + fileName + ".json", or the resource
     // "Level/" + fileName. Problems are logged and, when `problems` is given, appended to it.
     LevelData(std::string songId, std::string_view fileName, const ChartSources& sources,
-              ChartProblems* problems = nullptr);
+              ChartProblems* problems = nullptr, ChartReading reading = ChartReading::Streamed);
+
+    // Star scores: the tuning's defaults unless the chart gives them. Star notes: the tuning's
+    // ratios of `numNote`.
+    enum class StarScores { Given, Missing };
+    void ApplyStarRules(StarScores scores, const ChartTuning& tuning);
 
     bool operator==(const LevelData&) const = default;
 };

@@ -4,7 +4,10 @@
 
 #include <vector>
 
+#include <filesystem>
+
 #include "battle/chart_short_keys.hpp"
+#include "battle/chart_stream_reader.hpp"
 #include "chart_test_support.hpp"
 #include "engine/core/log.hpp"
 
@@ -217,6 +220,59 @@ TEST(LevelData, LogsTheFileAndEachGroup) {
     EXPECT_TRUE(log.Contains(eng::LogLevel::Info, ">>>> tag ::  -- mustHit :: True"));
     EXPECT_TRUE(log.Contains(eng::LogLevel::Info, ">>>> tag :: 3 -- mustHit :: False"));
     EXPECT_EQ(log.Count(">>>> tag :: "), 9);
+}
+
+TEST(LevelData, CleanChartsAreStreamedAndEveryChartReadsAsThroughTheDocument) {
+    for (const char* folder : {"good", "malformed"})
+        for (const auto& entry :
+             std::filesystem::directory_iterator(test::kChartFixtures + folder)) {
+            const std::string name = std::string(folder) + "/" + entry.path().filename().string();
+            SCOPED_TRACE(name);
+            const std::string text = ReadFixture(name);
+            FakeChartStore store;
+            store.resources["Level/song"] = text;
+            ChartProblems streamedProblems, documentProblems;
+            const LevelData streamed("song", "song", store.Sources(), &streamedProblems);
+            const LevelData document("song", "song", store.Sources(), &documentProblems,
+                                     ChartReading::Document);
+            EXPECT_EQ(streamed, document);
+            EXPECT_EQ(streamedProblems, documentProblems);
+
+            std::string expanded = text;
+            ExpandShortKeys(expanded);
+            LevelData direct;
+            const bool clean = ReadCleanChart(expanded, "song", {}, direct);
+            EXPECT_TRUE(!clean || documentProblems.empty());
+            // The streamed path takes every clean chart but one with an object as a segment name.
+            EXPECT_EQ(clean, documentProblems.empty() && name.find("lantern") == std::string::npos);
+            if (clean) {
+                EXPECT_EQ(direct, document);
+            }
+        }
+}
+
+TEST(LevelData, TheStreamGivesUpOnWhatOnlyTheDocumentReadsRight) {
+    const std::vector<std::string> texts = {
+        R"({"bpm": 100, "bpm": 120})",
+        R"({"track_1": [{"speed": 2, "segment_name": {"a": [1]}, "notes": [[{"start_time": 1, "notes": [{}]}]]}]})",
+        R"({"track_1": [{"notes": [[{"note_tag": ["x"], "notes": [{}]}]]}]})",
+        R"({"bpm": 1e999})",
+    };
+    for (const std::string& text : texts) {
+        LevelData direct;
+        EXPECT_FALSE(ReadCleanChart(text, "song", {}, direct)) << text;
+        EXPECT_EQ(LoadChartText(text), LevelData(
+                                           "song", "song",
+                                           [&] {
+                                               FakeChartStore store;
+                                               store.resources["Level/song"] = text;
+                                               return store;
+                                           }()
+                                               .Sources(),
+                                           nullptr, ChartReading::Document))
+            << text;
+    }
+    EXPECT_EQ(LoadChartText(texts[0]).bpm, 120) << "the last of two keys counts";
 }
 
 }  // namespace

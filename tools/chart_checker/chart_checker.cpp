@@ -14,14 +14,14 @@
 namespace br {
 namespace {
 
-// Tuning defaults the summary assumes: the base note speed, the note length unit and the size
-// from which a note is a hold note.
+// Tuning defaults the summary assumes: the base note speed, and the length on screen from which a
+// note is a hold note.
 constexpr float kDefaultNoteSpeed = 8.0f;
-constexpr float kDefaultBoxSize = 1.6f;
 constexpr float kHoldNoteSize = 2.8f;
 
+// The spawner's lane: a negative note id plays as 0.
 int Lane(int noteId) {
-    return std::clamp(noteId % 4, 0, 3);
+    return noteId < 0 ? 0 : noteId % 4;
 }
 
 // Where the row the cursor has just handed out stands: the cursor has moved one row past it.
@@ -61,20 +61,19 @@ void Summarise(const LevelData& data, ChartSummary& summary, ChartProblems& prob
         if (row == nullptr) break;
         const float start = row->front().startTime;
         if (summary.rows > 0 && start < previousStart)
-            problems.push_back(
-                {HandedOutRowPath(cursor),
-                 fmt::format("starts at {} s, before the row ahead of it ({} s)", start,
-                             previousStart),
-                 ChartProblemEffect::RowWaits});
+            problems.push_back({HandedOutRowPath(cursor),
+                                fmt::format("starts at {} s, before the row ahead of it ({} s)",
+                                            start, previousStart),
+                                ChartProblemEffect::RowWaits});
         previousStart = std::max(previousStart, start);
         ++summary.rows;
         for (const GroupData& group : *row) {
             if (summary.notes == data.numNote) break;
             ++summary.notes;
-            (group.mustHitSection ? summary.playerNotes
-                                  : summary.opponentNotes)[Lane(std::max(group.noteId, 0))]++;
-            if (std::max(group.length * summary.noteSpeed, kDefaultBoxSize) >= kHoldNoteSize)
-                ++summary.holdNotes;
+            int(&lanes)[4] = group.mustHitSection ? summary.playerNotes : summary.opponentNotes;
+            ++lanes[Lane(group.noteId)];
+            const float size = group.length * summary.noteSpeed;
+            if (size >= kHoldNoteSize) ++summary.holdNotes;  // shorter ones are drawn 1.6 long
             summary.duration = std::max(summary.duration, group.startTime + group.length);
         }
     }
