@@ -2,6 +2,13 @@
 
 namespace br {
 
+std::string ChartFileName(std::string_view fileId, int difficulty) {
+    std::string name(fileId);
+    if (difficulty == 0) name += "-easy";
+    if (difficulty == 2) name += "-hard";
+    return name;
+}
+
 RowData* ChartCursor::GetNextNotesByData(float time) {
     PassOverUnplayable();
     if (AtEnd()) return nullptr;

@@ -1,9 +1,16 @@
 #pragma once
 // The chart cursor: hands the chart's rows out, one at most per call, as the battle's spawn clock
 // reaches each row's start time. Main thread, called once per frame by the note spawner.
+#include <string>
+#include <string_view>
+
 #include "battle/level_data.hpp"
 
 namespace br {
+
+// The chart name of a song at a difficulty (easy 0, normal 1, hard 2): the song's file id, followed
+// on easy and hard by "-easy" or "-hard".
+std::string ChartFileName(std::string_view fileId, int difficulty);
 
 class ChartCursor {
 public:

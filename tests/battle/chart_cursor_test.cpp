@@ -110,6 +110,12 @@ TEST(ChartCursor, AMarkedRowIsNotHandedOutAgain) {
     EXPECT_NE(cursor.GetNextNotesByData(5.0f), nullptr);
 }
 
+TEST(ChartCursor, NamesTheChartOfEachDifficulty) {
+    EXPECT_EQ(ChartFileName("lantern", 0), "lantern-easy");
+    EXPECT_EQ(ChartFileName("lantern", 1), "lantern");
+    EXPECT_EQ(ChartFileName("lantern", 2), "lantern-hard");
+}
+
 TEST(ChartCursor, PlaysALoadedChart) {
     ChartCursor cursor(test::LoadChartText(test::ReadFixture("malformed/empty_members.json")));
     EXPECT_EQ(RowsHandedOut(cursor, 5.0f), (std::vector<int>{3}));
