@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/physics/collider_2d.hpp"
+#include "engine/physics/physics_2d.hpp"
 #include "engine/render/render_fixture.hpp"
 
 namespace eng::test {
@@ -142,6 +144,33 @@ TEST_F(SpriteRendererTest, BoundsFollowTheTransform) {
     EXPECT_NEAR(b.y, 2, 1e-5);
     EXPECT_NEAR(b.width, 2, 1e-5);
     EXPECT_NEAR(b.height, 3, 1e-5);
+}
+
+TEST_F(SpriteRendererTest, ACloneIsDrawnAndHitLikeItsOriginal) {
+    SpriteRenderer* original = AddSprite("note", Sprite::Whole(SolidTexture(kGreen), 4));
+    original->SetColor({1, 1, 1, 1});
+    original->SetSortingOrder(4);
+    original->SetFlipX(true);
+    original->Owner().AddComponent<BoxCollider2D>()->isTrigger = true;
+    original->Owner().SetActive(false);
+
+    SceneObject* copy = world.Instantiate(original->Owner());
+    copy->GetTransform().SetPosition({0.5f, 1, 0});
+    copy->SetActive(true);
+    auto* r = copy->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->GetSprite(), original->GetSprite());
+    EXPECT_EQ(r->SortingOrder(), 4);
+    EXPECT_TRUE(r->FlipX());
+    auto* box = copy->GetComponent<BoxCollider2D>();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isTrigger);
+
+    PixelImage img = Frame();
+    EXPECT_TRUE(Near(img.At(150, 100), kGreen));  // world (0.5, 1)
+    EXPECT_TRUE(Near(img.At(100, 200), kBlack));  // the inactive original
+    EXPECT_EQ(Physics2D::OverlapPoint({0.5f, 1}), box);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
 }
 
 }  // namespace
