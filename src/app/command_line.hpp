@@ -13,6 +13,14 @@ struct CommandLine {
     std::optional<long> frames;  // stop after this many frames
     std::optional<std::string> dataDir;
     std::optional<unsigned> seed;
+    std::optional<std::string> screenshot;  // PNG file written after the screenshot frame
+    std::optional<long> screenshotFrame;    // 1 is the first frame; default: the last of --frames
+
+    // The frame the screenshot is taken on, when one is asked for.
+    std::optional<long> ScreenshotFrame() const {
+        if (!screenshot) return std::nullopt;
+        return screenshotFrame ? screenshotFrame : frames;
+    }
 };
 
 // The parsed command line, or nothing with the reason in `error`.

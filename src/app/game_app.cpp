@@ -7,6 +7,8 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
 #include "platform/platform_services.hpp"
+#include "engine/render/image_io.hpp"
+#include "engine/render/image_loaders.hpp"
 
 namespace br {
 namespace {
@@ -44,6 +46,7 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
         audio.loading = eng::ClipLoading::Deterministic;
     }
     audio_ = std::make_unique<eng::AudioSystem>(std::move(audio));
+    eng::RegisterImageLoaders();
     world_ = std::make_unique<eng::World>();
     // The platform's notices and the audio clock come first in every frame.
     world_->AddHook(eng::FramePhase::Input, [this] {
@@ -54,6 +57,9 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
 }
 
 GameApp::~GameApp() {
+    worldView_.reset();
+    physics_.reset();
+    input_.reset();
     world_.reset();
     audio_.reset();
     display_.reset();
@@ -69,22 +75,50 @@ int GameApp::Run() {
         eng::Log::Error("Beat Rival :: {}", error);
         return 1;
     }
-    world_->AddHook(eng::FramePhase::Render, [this] { display_->GetRenderer().RenderFrame(); });
+    // Input first: the physics and the world view read what it has made of this frame.
+    input_ = std::make_unique<eng::Input>();
+    input_->Attach(*world_, display_.get());
+    physics_ = std::make_unique<eng::Physics2D>(*world_);
+    worldView_ = std::make_unique<eng::WorldView>(*world_, display_->GetRenderer());
+    world_->AddHook(eng::FramePhase::Render, [this] { RenderFrame(); });
+    if (commandLine_.screenshot) screenshot_ = Screenshot::Pending;
     world_->LoadScene(kFirstScene);
 
     if (commandLine_.headless) {
         while (Step(kHeadlessStep)) {
         }
-        return 0;
+    } else {
+        eng::SteadyClock clock;
+        double last = clock.Now();
+        while (true) {
+            double now = clock.Now();
+            if (!Step(now - last)) break;
+            last = now;
+        }
     }
-    eng::SteadyClock clock;
-    double last = clock.Now();
-    while (true) {
-        double now = clock.Now();
-        if (!Step(now - last)) break;
-        last = now;
+    if (screenshot_ == Screenshot::Pending)
+        eng::Log::Error("Screenshot :: the run ended before frame {}",
+                        *commandLine_.ScreenshotFrame());
+    return screenshot_ == Screenshot::Pending || screenshot_ == Screenshot::Failed ? 1 : 0;
+}
+
+void GameApp::RenderFrame() {
+    eng::Renderer& renderer = display_->GetRenderer();
+    renderer.DrawFrame();
+    // Read before presenting: a window's back buffer holds nothing defined afterwards.
+    if (screenshot_ == Screenshot::Pending && frame_ + 1 == *commandLine_.ScreenshotFrame())
+        TakeScreenshot();
+    renderer.Present();
+}
+
+void GameApp::TakeScreenshot() {
+    const std::string& file = *commandLine_.screenshot;
+    if (eng::SavePng(display_->GetRenderer().ReadPixels(), file)) {
+        screenshot_ = Screenshot::Written;
+        eng::Log::Info("Screenshot :: {}", file);
+    } else {
+        screenshot_ = Screenshot::Failed;
     }
-    return 0;
 }
 
 bool GameApp::Step(double delta) {
