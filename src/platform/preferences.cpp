@@ -1,12 +1,9 @@
 #include "platform/preferences.hpp"
 
+#include "platform/service_slot.hpp"
+
 namespace plat {
 namespace {
-
-std::unique_ptr<Preferences>& Installed() {
-    static std::unique_ptr<Preferences> prefs = std::make_unique<MemoryPreferences>();
-    return prefs;
-}
 
 template <class T>
 const T* Find(const std::map<std::string, MemoryPreferences::Value, std::less<>>& values,
@@ -28,7 +25,8 @@ float MemoryPreferences::GetFloat(std::string_view key, float defaultValue) cons
     return v ? *v : defaultValue;
 }
 
-std::string MemoryPreferences::GetString(std::string_view key, std::string_view defaultValue) const {
+std::string MemoryPreferences::GetString(std::string_view key,
+                                         std::string_view defaultValue) const {
     const std::string* v = Find<std::string>(values_, key);
     return v ? *v : std::string(defaultValue);
 }
@@ -45,25 +43,29 @@ void MemoryPreferences::SetString(std::string_view key, std::string_view value) 
     values_.insert_or_assign(std::string(key), std::string(value));
 }
 
-bool MemoryPreferences::HasKey(std::string_view key) const { return values_.contains(key); }
+bool MemoryPreferences::HasKey(std::string_view key) const {
+    return values_.contains(key);
+}
 
 void MemoryPreferences::DeleteKey(std::string_view key) {
     if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
 }
 
-void MemoryPreferences::DeleteAll() { values_.clear(); }
+void MemoryPreferences::DeleteAll() {
+    values_.clear();
+}
 
 bool MemoryPreferences::Save() {
     ++saveCount_;
     return true;
 }
 
-Preferences& Prefs() { return *Installed(); }
+Preferences& Prefs() {
+    return SlotOf<Preferences, MemoryPreferences>().Get();
+}
 
 std::unique_ptr<Preferences> InstallPrefs(std::unique_ptr<Preferences> prefs) {
-    if (!prefs) prefs = std::make_unique<MemoryPreferences>();
-    Installed().swap(prefs);
-    return prefs;
+    return SlotOf<Preferences, MemoryPreferences>().Install(std::move(prefs));
 }
 
 }  // namespace plat

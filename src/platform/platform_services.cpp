@@ -1,0 +1,51 @@
+#include "platform/platform_services.hpp"
+
+#include <unistd.h>
+
+#include <sstream>
+
+#include "engine/core/log.hpp"
+#include "platform/ads/mobile_ad_network.hpp"
+#include "platform/ads/video_ad_network.hpp"
+#include "platform/analytics/remote_value_source.hpp"
+#include "platform/app/app_services.hpp"
+#include "platform/console/debug_console.hpp"
+#include "platform/console/fd_line_reader.hpp"
+#include "platform/delivery/asset_delivery_service.hpp"
+#include "platform/files/data_folder.hpp"
+#include "platform/game_service/game_service.hpp"
+#include "platform/http/http_client.hpp"
+#include "platform/settings/operator_settings.hpp"
+#include "platform/sqlite_preferences.hpp"
+
+namespace plat {
+
+void InstallDesktopPlatform(const DesktopPlatformOptions& options) {
+    InstallDataFolder(
+        std::make_unique<DataFolder>(options.dataFolder.value_or(DataFolder::DefaultRoot())));
+    eng::Log::Info("Data folder :: {}", Data().Root().string());
+
+    InstallSettings(LoadOperatorSettings(Data()));
+    std::istringstream lines(Settings().Describe());
+    for (std::string line; std::getline(lines, line);)
+        eng::Log::Info("Settings :: {}", line);
+
+    InstallPrefs(SqlitePreferences::Open(Data()));
+    InstallApp(std::make_unique<DesktopAppServices>(Settings().appId));
+    if (options.consoleInput == ConsoleInput::StandardInput)
+        Console().AttachSource(std::make_unique<FdLineReader>(STDIN_FILENO));
+    // The other kinds start as their desktop defaults: controller haptics, the logging store
+    // review, the desktop game service and the "not available" stand-ins.
+}
+
+void PollServices() {
+    Http().Poll();
+    MobileAds().Poll();
+    VideoAds().Poll();
+    RemoteValues().Poll();
+    AssetDelivery().Poll();
+    GameServices().Poll();
+    Console().Poll();
+}
+
+}  // namespace plat

@@ -1,0 +1,104 @@
+#include "platform/app/app_services.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.hpp"
+#include "platform/app/web_link.hpp"
+#include "platform/haptics/controller_haptics.hpp"
+#include "platform/haptics/haptics_service.hpp"
+#include "platform/review/store_review.hpp"
+
+namespace {
+
+TEST(WebLink, OnlyHttpAndHttpsWithAHost) {
+    struct Case {
+        std::string_view url;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"https://play.example/store/apps/details?id=com.example", true},
+        {"HTTP://example.com", true},
+        {"http://例え.jp/パス", true},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"ftp://example.com", false},
+        {"mailto:a@example.com", false},
+        {"intent://x#Intent;end", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"http:example.com", false},
+        {"https://example.com/a b", false},
+        {"https://example.com/\n--x", false},
+        {"", false},
+        {" https://example.com", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.url));
+        EXPECT_EQ(plat::IsWebLink(c.url), c.ok);
+    }
+}
+
+TEST(DesktopAppServices, OpensOnlyCheckedLinksThroughItsOpener) {
+    std::vector<std::string> opened;
+    plat::DesktopAppServices app("com.example.rival", [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    eng::LogCapture capture;
+    EXPECT_FALSE(app.OpenURL("file:///home/player/.ssh/id_rsa"));
+    EXPECT_FALSE(app.OpenURL("$(reboot)"));
+    EXPECT_TRUE(app.OpenURL("https://example.com/store?id=com.example.rival"));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/store?id=com.example.rival"});
+    EXPECT_TRUE(capture.Contains("refused a link with the scheme \"file\""));
+    EXPECT_TRUE(capture.Contains("refused a link with the scheme \"?\""));
+    EXPECT_FALSE(capture.Contains("id_rsa"));
+
+    EXPECT_EQ(app.ApplicationId(), "com.example.rival");
+    EXPECT_EQ(app.PlatformName(), "desktop");
+    EXPECT_FALSE(app.IsQuitRequested());
+    app.Quit();
+    EXPECT_TRUE(app.IsQuitRequested());
+    EXPECT_EQ(app.TargetFrameRate(), 60);
+    app.SetTargetFrameRate(0);
+    app.SetTargetFrameRate(30);
+    EXPECT_EQ(app.TargetFrameRate(), 30);
+}
+
+TEST(FakeAppServices, RecordsLinksAndCanPlayAnotherPlatform) {
+    plat::FakeAppServices app;
+    EXPECT_FALSE(app.OpenURL("market://details?id=x"));
+    EXPECT_TRUE(app.OpenURL("https://example.com"));
+    EXPECT_EQ(app.OpenedLinks(), std::vector<std::string>{"https://example.com"});
+    app.SetPlatformName("android");
+    EXPECT_EQ(app.PlatformName(), "android");
+}
+
+TEST(Haptics, TheGlobalSwitchStopsEveryEffect) {
+    plat::RecordingHaptics haptics;
+    haptics.Impact(plat::HapticImpact::Light);
+    haptics.StartContinuous(0.05f, 0.1f, 5.0f);
+    haptics.SetEnabled(false);
+    haptics.Impact(plat::HapticImpact::Heavy);
+    haptics.StartContinuous(1.0f, 1.0f, 1.0f);
+    EXPECT_EQ(haptics.Impacts(), std::vector<plat::HapticImpact>{plat::HapticImpact::Light});
+    ASSERT_EQ(haptics.ContinuousEffects().size(), 1u);
+    EXPECT_NEAR(haptics.ContinuousEffects()[0].seconds, 5.0f, 1e-6f);
+    EXPECT_EQ(haptics.StopCount(), 1) << "switching off stops what plays";
+}
+
+TEST(ControllerHaptics, WithoutControllerSupportStartedNothingHappens) {
+    plat::ControllerHaptics haptics;
+    haptics.Impact(plat::HapticImpact::Medium);
+    haptics.StartContinuous(0.5f, 0.5f, 0.1f);
+    haptics.StopContinuous();
+    SUCCEED();
+}
+
+TEST(LoggingStoreReview, OnlyLogs) {
+    eng::LogCapture capture;
+    plat::LoggingStoreReview review;
+    review.RequestReview();
+    EXPECT_TRUE(capture.Contains("Store review :: "));
+}
+
+}  // namespace
