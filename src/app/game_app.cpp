@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
+#include "platform/platform_services.hpp"
 
 namespace br {
 namespace {
@@ -31,12 +32,30 @@ std::vector<std::filesystem::path> AssetRoots() {
 GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {
     eng::Resources::SetRoots(AssetRoots());
     eng::Resources::SetDeterministic(commandLine_.headless);
+    plat::DesktopPlatformOptions platform;
+    if (commandLine_.dataDir) platform.dataFolder = *commandLine_.dataDir;
+    platform.consoleInput =
+        commandLine_.headless ? plat::ConsoleInput::StandardInput : plat::ConsoleInput::None;
+    plat::InstallDesktopPlatform(platform);
+
+    eng::AudioSettings audio;
+    if (commandLine_.headless) {
+        audio.output = eng::AudioOutput::Silent;
+        audio.loading = eng::ClipLoading::Deterministic;
+    }
+    audio_ = std::make_unique<eng::AudioSystem>(std::move(audio));
     world_ = std::make_unique<eng::World>();
+    // The platform's notices and the audio clock come first in every frame.
+    world_->AddHook(eng::FramePhase::Input, [this] {
+        plat::PollServices();
+        audio_->Update(world_->GetTime().unscaledDeltaTime);
+    });
     RegisterScenes(*world_);
 }
 
 GameApp::~GameApp() {
     world_.reset();
+    audio_.reset();
     display_.reset();
     eng::Resources::ClearCache();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/command_line.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/display.hpp"
 
@@ -26,6 +27,7 @@ private:
     bool Step(double delta);
 
     CommandLine commandLine_;
+    std::unique_ptr<eng::AudioSystem> audio_;
     std::unique_ptr<eng::World> world_;
     std::unique_ptr<eng::Display> display_;
     long frame_ = 0;

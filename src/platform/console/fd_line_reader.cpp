@@ -28,6 +28,10 @@ void FdLineReader::ReadLines(std::vector<std::string>& lines) {
             if (ready < 0) closed_ = true;
             break;
         }
+        if (p.revents & POLLNVAL) {
+            closed_ = true;
+            break;
+        }
         if (!(p.revents & (POLLIN | POLLHUP | POLLERR))) break;
         char buffer[4096];
         const ssize_t got = ::read(fd_, buffer, sizeof buffer);

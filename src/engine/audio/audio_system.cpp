@@ -1,0 +1,44 @@
+#include "engine/audio/audio_system.hpp"
+
+#include <utility>
+
+#include "engine/core/log.hpp"
+
+namespace eng {
+namespace {
+AudioSystem* gCurrent = nullptr;
+}
+
+AudioSystem* AudioSystem::Current() {
+    return gCurrent;
+}
+
+AudioSystem::AudioSystem(AudioSettings settings)
+    : mixer_(std::move(settings.mixer)),
+      loader_(mixer_.SampleRate(), settings.loading),
+      previous_(gCurrent) {
+    gCurrent = this;
+    if (settings.output == AudioOutput::Silent) {
+        Log::Info("Audio :: running silent");
+        return;
+    }
+    if (device_.Open(mixer_)) {
+        Log::Info("Audio :: device :: {} :: {} Hz, {} frames", device_.Driver(),
+                  mixer_.SampleRate(), mixer_.BufferFrames());
+    } else {
+        Log::Warning("Audio :: no device, running silent :: {}", device_.Error());
+    }
+}
+
+AudioSystem::~AudioSystem() {
+    device_.Close();
+    if (gCurrent == this) gCurrent = previous_;
+}
+
+void AudioSystem::Update(double unscaledSeconds) {
+    if (IsSilent()) mixer_.AdvanceSilent(unscaledSeconds);
+    mixer_.Update();
+    loader_.Update();
+}
+
+}  // namespace eng
