@@ -6,7 +6,10 @@
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
+#include "foundation/song_data_loader.hpp"
+#include "platform/app/app_services.hpp"
 #include "platform/platform_services.hpp"
+#include "platform/preferences.hpp"
 
 namespace br {
 namespace {
@@ -50,6 +53,7 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
         plat::PollServices();
         audio_->Update(world_->GetTime().unscaledDeltaTime);
     });
+    RegisterSongDataLoader();
     RegisterScenes(*world_);
 }
 
@@ -70,29 +74,72 @@ int GameApp::Run() {
         return 1;
     }
     world_->AddHook(eng::FramePhase::Render, [this] { display_->GetRenderer().RenderFrame(); });
+    display_->AddEventListener([this](const SDL_Event& e) { OnPlatformEvent(e); });
     world_->LoadScene(kFirstScene);
+    SaveAfterSceneChange();
 
     if (commandLine_.headless) {
         while (Step(kHeadlessStep)) {
         }
-        return 0;
+    } else {
+        eng::SteadyClock clock;
+        double last = clock.Now();
+        while (true) {
+            double now = clock.Now();
+            if (!Step(now - last)) break;
+            last = now;
+        }
     }
-    eng::SteadyClock clock;
-    double last = clock.Now();
-    while (true) {
-        double now = clock.Now();
-        if (!Step(now - last)) break;
-        last = now;
-    }
+    // A normal quit keeps what the last frames wrote without a save of their own.
+    plat::Prefs().Save();
     return 0;
 }
 
 bool GameApp::Step(double delta) {
     if (commandLine_.frames && frame_ >= *commandLine_.frames) return false;
+    if (plat::App().IsQuitRequested()) return false;
     if (!display_->PumpEvents()) return false;
     world_->Step(delta);
     ++frame_;
+    SaveAfterSceneChange();
     return true;
+}
+
+void GameApp::SaveAfterSceneChange() {
+    // Each load makes a new scene while the old one still exists, so a scene that differs from
+    // the last one seen is a new load.
+    const eng::Scene* scene = &world_->ActiveScene();
+    if (scene == lastScene_) return;
+    lastScene_ = scene;
+    plat::Prefs().Save();
+}
+
+void GameApp::OnPlatformEvent(const SDL_Event& e) {
+    const auto pause = [this](bool paused) {
+        if (paused == paused_) return;
+        paused_ = paused;
+        world_->SetApplicationPaused(paused);
+        if (paused) plat::Prefs().Save();
+    };
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) pause(true);
+    if (e.type == SDL_APP_DIDENTERFOREGROUND) pause(false);
+    if (e.type != SDL_WINDOWEVENT) return;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            pause(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            pause(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            world_->SetApplicationFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            world_->SetApplicationFocus(false);
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace br

@@ -1,6 +1,8 @@
 #pragma once
 // The program: sets up the platform layer and the world, registers the scenes, opens the display
 // and runs the frame loop, windowed at the display's pace or headless at fixed 1/60 s steps.
+// Preferences are saved at a normal quit, when the application pauses and after every scene
+// change.
 #include <memory>
 
 #include "app/command_line.hpp"
@@ -25,12 +27,19 @@ public:
 
 private:
     bool Step(double delta);
+    // Saves the preferences once after every scene change.
+    void SaveAfterSceneChange();
+    // Application pause (minimised, sent to the background) and focus, for the world; the
+    // preferences are saved when the application pauses.
+    void OnPlatformEvent(const SDL_Event& e);
 
     CommandLine commandLine_;
     std::unique_ptr<eng::AudioSystem> audio_;
     std::unique_ptr<eng::World> world_;
     std::unique_ptr<eng::Display> display_;
     long frame_ = 0;
+    const eng::Scene* lastScene_ = nullptr;
+    bool paused_ = false;
 };
 
 // Registers every scene of the game with the world.
