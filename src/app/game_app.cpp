@@ -76,7 +76,7 @@ int GameApp::Run() {
     world_->AddHook(eng::FramePhase::Render, [this] { display_->GetRenderer().RenderFrame(); });
     display_->AddEventListener([this](const SDL_Event& e) { OnPlatformEvent(e); });
     world_->LoadScene(kFirstScene);
-    SaveAfterSceneChange();
+    saves_.AfterFrame(*world_);
 
     if (commandLine_.headless) {
         while (Step(kHeadlessStep)) {
@@ -101,26 +101,12 @@ bool GameApp::Step(double delta) {
     if (!display_->PumpEvents()) return false;
     world_->Step(delta);
     ++frame_;
-    SaveAfterSceneChange();
+    saves_.AfterFrame(*world_);
     return true;
 }
 
-void GameApp::SaveAfterSceneChange() {
-    // Each load makes a new scene while the old one still exists, so a scene that differs from
-    // the last one seen is a new load.
-    const eng::Scene* scene = &world_->ActiveScene();
-    if (scene == lastScene_) return;
-    lastScene_ = scene;
-    plat::Prefs().Save();
-}
-
 void GameApp::OnPlatformEvent(const SDL_Event& e) {
-    const auto pause = [this](bool paused) {
-        if (paused == paused_) return;
-        paused_ = paused;
-        world_->SetApplicationPaused(paused);
-        if (paused) plat::Prefs().Save();
-    };
+    const auto pause = [this](bool paused) { saves_.SetPaused(*world_, paused); };
     if (e.type == SDL_APP_WILLENTERBACKGROUND) pause(true);
     if (e.type == SDL_APP_DIDENTERFOREGROUND) pause(false);
     if (e.type != SDL_WINDOWEVENT) return;

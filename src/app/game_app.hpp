@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/command_line.hpp"
+#include "app/preference_saves.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/display.hpp"
@@ -27,10 +28,7 @@ public:
 
 private:
     bool Step(double delta);
-    // Saves the preferences once after every scene change.
-    void SaveAfterSceneChange();
-    // Application pause (minimised, sent to the background) and focus, for the world; the
-    // preferences are saved when the application pauses.
+    // Application pause (minimised, sent to the background) and focus, for the world.
     void OnPlatformEvent(const SDL_Event& e);
 
     CommandLine commandLine_;
@@ -38,8 +36,7 @@ private:
     std::unique_ptr<eng::World> world_;
     std::unique_ptr<eng::Display> display_;
     long frame_ = 0;
-    const eng::Scene* lastScene_ = nullptr;
-    bool paused_ = false;
+    PreferenceSaves saves_;
 };
 
 // Registers every scene of the game with the world.
