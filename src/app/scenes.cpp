@@ -19,7 +19,7 @@ constexpr const char* kEventSongList = "data/event_songs";
 std::shared_ptr<SongData> LoadSongList(const char* path) {
     auto songs = eng::Resources::Load<SongData>(path);
     if (!songs) eng::Log::Error("Song list :: {} is missing; playing without songs", path);
-    return songs ? songs : std::make_shared<SongData>();
+    return songs;
 }
 
 // Every scene that needs the progress store holds one, with the song list.
