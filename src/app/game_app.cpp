@@ -6,9 +6,12 @@
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
+#include "foundation/song_data_loader.hpp"
+#include "platform/app/app_services.hpp"
 #include "platform/platform_services.hpp"
 #include "engine/render/image_io.hpp"
 #include "engine/render/image_loaders.hpp"
+#include "platform/preferences.hpp"
 
 namespace br {
 namespace {
@@ -53,6 +56,7 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
         plat::PollServices();
         audio_->Update(world_->GetTime().unscaledDeltaTime);
     });
+    RegisterSongDataLoader();
     RegisterScenes(*world_);
 }
 
@@ -82,7 +86,9 @@ int GameApp::Run() {
     worldView_ = std::make_unique<eng::WorldView>(*world_, display_->GetRenderer());
     world_->AddHook(eng::FramePhase::Render, [this] { RenderFrame(); });
     if (commandLine_.screenshot) screenshot_ = Screenshot::Pending;
+    display_->AddEventListener([this](const SDL_Event& e) { OnPlatformEvent(e); });
     world_->LoadScene(kFirstScene);
+    saves_.AfterFrame(*world_);
 
     if (commandLine_.headless) {
         while (Step(kHeadlessStep)) {
@@ -96,6 +102,8 @@ int GameApp::Run() {
             last = now;
         }
     }
+    // A normal quit keeps what the last frames wrote without a save of their own.
+    plat::Prefs().Save();
     if (screenshot_ == Screenshot::Pending)
         eng::Log::Error("Screenshot :: the run ended before frame {}",
                         *commandLine_.ScreenshotFrame());
@@ -123,10 +131,35 @@ void GameApp::TakeScreenshot() {
 
 bool GameApp::Step(double delta) {
     if (commandLine_.frames && frame_ >= *commandLine_.frames) return false;
+    if (plat::App().IsQuitRequested()) return false;
     if (!display_->PumpEvents()) return false;
     world_->Step(delta);
     ++frame_;
+    saves_.AfterFrame(*world_);
     return true;
+}
+
+void GameApp::OnPlatformEvent(const SDL_Event& e) {
+    const auto pause = [this](bool paused) { saves_.SetPaused(*world_, paused); };
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) pause(true);
+    if (e.type == SDL_APP_DIDENTERFOREGROUND) pause(false);
+    if (e.type != SDL_WINDOWEVENT) return;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            pause(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            pause(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            world_->SetApplicationFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            world_->SetApplicationFocus(false);
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace br

@@ -2,10 +2,12 @@
 // The program: sets up the platform layer and the world, registers the scenes, opens the display
 // and runs the frame loop, windowed at the display's pace or headless at fixed 1/60 s steps. It
 // wires input, world physics and the world view to the display, and takes the screenshot the
-// command line asks for.
+// command line asks for. Preferences are saved at a normal quit, when the application pauses and
+// after every scene change.
 #include <memory>
 
 #include "app/command_line.hpp"
+#include "app/preference_saves.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
@@ -32,6 +34,8 @@ private:
     bool Step(double delta);
     void RenderFrame();
     void TakeScreenshot();
+    // Application pause (minimised, sent to the background) and focus, for the world.
+    void OnPlatformEvent(const SDL_Event& e);
 
     CommandLine commandLine_;
     std::unique_ptr<eng::AudioSystem> audio_;
@@ -44,6 +48,7 @@ private:
     long frame_ = 0;  // frames finished
     enum class Screenshot { None, Pending, Written, Failed };
     Screenshot screenshot_ = Screenshot::None;
+    PreferenceSaves saves_;
 };
 
 // Registers every scene of the game with the world.
