@@ -6,11 +6,11 @@
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/image_io.hpp"
+#include "engine/render/image_loaders.hpp"
 #include "foundation/song_data_loader.hpp"
 #include "platform/app/app_services.hpp"
 #include "platform/platform_services.hpp"
-#include "engine/render/image_io.hpp"
-#include "engine/render/image_loaders.hpp"
 #include "platform/preferences.hpp"
 
 namespace br {
