@@ -32,10 +32,12 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
     eng::Resources::SetRoots(AssetRoots());
     eng::Resources::SetDeterministic(commandLine_.headless);
     world_ = std::make_unique<eng::World>();
+    tweens_ = std::make_unique<eng::TweenManager>(*world_);
     RegisterScenes(*world_);
 }
 
 GameApp::~GameApp() {
+    tweens_.reset();
     world_.reset();
     display_.reset();
     eng::Resources::ClearCache();

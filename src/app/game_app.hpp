@@ -6,6 +6,7 @@
 #include "app/command_line.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/display.hpp"
+#include "engine/tween/tween_manager.hpp"
 
 namespace br {
 
@@ -27,6 +28,7 @@ private:
 
     CommandLine commandLine_;
     std::unique_ptr<eng::World> world_;
+    std::unique_ptr<eng::TweenManager> tweens_;  // runs in the world's Tween phase
     std::unique_ptr<eng::Display> display_;
     long frame_ = 0;
 };
