@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/anim/animator_controller.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
@@ -31,6 +32,7 @@ std::vector<std::filesystem::path> AssetRoots() {
 GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {
     eng::Resources::SetRoots(AssetRoots());
     eng::Resources::SetDeterministic(commandLine_.headless);
+    eng::RegisterAnimatorControllerLoader();
     world_ = std::make_unique<eng::World>();
     tweens_ = std::make_unique<eng::TweenManager>(*world_);
     RegisterScenes(*world_);
