@@ -178,12 +178,13 @@ TEST_F(TweenTest, TweenOnADestroyedTargetDiesQuietly) {
                  .OnKill([&] { ++calls; });
     Frames(2);
     int before = calls;
+    eng::TweenKey key(object);  // a key outlives its object safely
     world.DestroyImmediate(object);
     Frames(20);
     EXPECT_EQ(calls, before);
     EXPECT_FALSE(h.IsActive());
     EXPECT_EQ(tweens.ActiveCount(), 0);
-    EXPECT_EQ(tweens.Kill(object, Completion::Complete), 0);
+    EXPECT_EQ(tweens.Kill(key, Completion::Complete), 0);
 }
 
 TEST_F(TweenTest, AutoKillOffKeepsAFinishedTweenUntilKilled) {
@@ -217,6 +218,35 @@ TEST_F(TweenTest, CallbackThatKillsItsOwnTweenStopsItCleanly) {
     EXPECT_EQ(updates, 3);  // the completing jump updates once more
     EXPECT_NEAR(X(), 10.0f, kTolerance);
     EXPECT_FALSE(h.IsActive());
+}
+
+TEST_F(TweenTest, CompletionMayStartTheNextTweenWhichRunsOnAtOnce) {
+    // A pulse out and back, the way back made by the first tween's completion.
+    tweens.Scale(T(), 2.0f, 0.5f).SetEase(Ease::Linear).OnComplete([&] {
+        tweens.Scale(T(), 1.0f, 0.5f).SetEase(Ease::Linear);
+    });
+    Frames(5);
+    EXPECT_NEAR(T().LocalScale().x, 2.0f, kTolerance);
+    Frames(2);
+    EXPECT_NEAR(T().LocalScale().x, 1.6f, kTolerance);
+    Frames(5);
+    EXPECT_NEAR(T().LocalScale().x, 1.0f, kTolerance);
+    EXPECT_EQ(tweens.ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, AComponentKillsItsTweensWhenDestroyedEvenAtWorldTeardown) {
+    struct Owner : eng::Component {
+        void Start() override { eng::Tweens().Rotate(GetTransform(), 90, 1).SetId(this); }
+        void OnDestroy() override { killed = eng::Tweens().Kill(this); }
+        int killed = -1;
+    };
+    auto* owner = object->AddComponent<Owner>();
+    Frames(2);
+    EXPECT_TRUE(tweens.IsTweening(owner));
+    world.DestroyImmediate(owner);
+    EXPECT_EQ(tweens.ActiveCount(), 0);  // found by its id, though its target object lives on
+    object->AddComponent<Owner>();
+    Frames(1);  // the fixture's manager goes before the world: the teardown kill finds nothing
 }
 
 TEST(TweenManagerTest, WithoutAManagerTweensAreRefusedWithALogLine) {
