@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/anim/animator_controller.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
@@ -50,7 +51,9 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
     }
     audio_ = std::make_unique<eng::AudioSystem>(std::move(audio));
     eng::RegisterImageLoaders();
+    eng::RegisterAnimatorControllerLoader();
     world_ = std::make_unique<eng::World>();
+    tweens_ = std::make_unique<eng::TweenManager>(*world_);
     // The platform's notices and the audio clock come first in every frame.
     world_->AddHook(eng::FramePhase::Input, [this] {
         plat::PollServices();
@@ -61,6 +64,7 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
 }
 
 GameApp::~GameApp() {
+    tweens_.reset();
     worldView_.reset();
     physics_.reset();
     input_.reset();

@@ -14,6 +14,7 @@
 #include "engine/physics/physics_2d.hpp"
 #include "engine/render/display.hpp"
 #include "engine/render/world_view.hpp"
+#include "engine/tween/tween_manager.hpp"
 
 namespace br {
 
@@ -40,6 +41,7 @@ private:
     CommandLine commandLine_;
     std::unique_ptr<eng::AudioSystem> audio_;
     std::unique_ptr<eng::World> world_;
+    std::unique_ptr<eng::TweenManager> tweens_;  // runs in the world's Tween phase
     std::unique_ptr<eng::Display> display_;
     // Attached to the world and the display; they go first.
     std::unique_ptr<eng::Input> input_;
