@@ -206,8 +206,7 @@ eng::Routine MusicPlayer::LoadClipFromFile(eng::Ref<eng::AudioSourceComponent> s
     if (file && audio) {
         eng::Log::Info("load from directory :: path :: file://{}", file->string());
         const auto request = audio->Loader().LoadAsync(*file);
-        // A named wait: g++ 12 destroys a temporary in a co_await operand twice.
-        const eng::WaitUntil decoded{[request] { return request->IsDone(); }};
+        const auto decoded = eng::WaitUntil::Owning([request] { return request->IsDone(); });
         co_await decoded;
         if (source) source->Source().SetClip(request->Clip());
         ownsLoadedClips = true;

@@ -328,12 +328,11 @@ eng::Routine AudioManager2::LoopRange(bool isLoop, double start, double end) {
     if (eng::Mixer* mixer = source.GetMixer())
         source.StopScheduled(mixer->Time() + (end - start) / source.Pitch());
     const std::shared_ptr<const eng::AudioClip> clip = source.Clip();
-    // Over once the music has stopped, or once another clip took its place. The wait is a named
-    // variable: g++ 12 destroys a temporary in a co_await operand twice.
-    const eng::WaitUntil over{[music, clip] {
+    // Over once the music has stopped, or once another clip took its place.
+    const auto over = eng::WaitUntil::Owning([music, clip] {
         return !music || music->Source().Clip() != clip ||
                (!music->Source().IsPlaying() && !music->Source().IsPaused());
-    }};
+    });
     co_await over;
     if (music && music->Source().Clip() == clip) music->Source().SetClip(nullptr);
 }
