@@ -6,6 +6,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
+#include "platform/ads/drawn_ad_presenter.hpp"
+#include "platform/ads/simulated_ad_screen.hpp"
 #include "platform/platform_services.hpp"
 
 namespace br {
@@ -54,6 +56,8 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
 }
 
 GameApp::~GameApp() {
+    // The adverts' presenter draws on the display and listens to it, so it goes first.
+    if (plat::SimulatedAdScreen* ads = plat::DesktopAdScreen()) ads->SetPresenter(nullptr);
     world_.reset();
     audio_.reset();
     display_.reset();
@@ -69,6 +73,8 @@ int GameApp::Run() {
         eng::Log::Error("Beat Rival :: {}", error);
         return 1;
     }
+    if (plat::SimulatedAdScreen* ads = plat::DesktopAdScreen())
+        ads->SetPresenter(std::make_unique<plat::DrawnAdPresenter>(*display_));
     world_->AddHook(eng::FramePhase::Render, [this] { display_->GetRenderer().RenderFrame(); });
     world_->LoadScene(kFirstScene);
 
