@@ -46,7 +46,7 @@ AdCardLayout AdCardLayout::For(eng::Vec2 screen) {
 DrawnAdPresenter::DrawnAdPresenter(eng::Display& display) : display_(display) {
     pass_ = display_.GetRenderer().AddPass(kRenderOrder,
                                            [this](eng::Renderer& renderer) { Draw(renderer); });
-    listener_ = display_.AddEventListener([this](const SDL_Event& event) { OnEvent(event); });
+    listener_ = display_.AddEventListener([this](const SDL_Event& event) { HandleEvent(event); });
 }
 
 DrawnAdPresenter::~DrawnAdPresenter() {
@@ -58,7 +58,7 @@ bool DrawnAdPresenter::TakeCloseRequest() {
     return std::exchange(closeRequested_, false);
 }
 
-void DrawnAdPresenter::OnEvent(const SDL_Event& event) {
+void DrawnAdPresenter::HandleEvent(const SDL_Event& event) {
     if (!state_.cardUp) return;
     switch (event.type) {
         case SDL_KEYDOWN:

@@ -36,8 +36,10 @@ public:
     bool TakeCloseRequest() override;
     int ScreenWidth() const override { return display_.Width(); }
 
+    // One of the display's events; the presenter's listener passes each on.
+    void HandleEvent(const SDL_Event& event);
+
 private:
-    void OnEvent(const SDL_Event& event);
     void OnTap(eng::Vec2 position);
     void Draw(eng::Renderer& renderer) const;
 
