@@ -274,12 +274,10 @@ void AdsManager::OnFullScreenAdClosed(ShowId show, FullScreenEnd end) {
     auto it = shows_.find(show);
     if (it == shows_.end()) return;
     if (it->second.rewarded) {
-        if (end == FullScreenEnd::Closed) {
-            Callback success;
-            if (TakeOutcome(show, Outcome::Success, success) && success) success();
-        } else {
+        if (end == FullScreenEnd::Closed)
+            RunOutcomeNow(show, Outcome::Success);
+        else
             FailShow(show);
-        }
         return;
     }
     Callback closed = std::move(it->second.closed);

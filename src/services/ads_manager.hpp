@@ -165,8 +165,10 @@ private:
     void RewardShow(ShowId show);
     void SkipShow(ShowId show);
     void FailShow(ShowId show);
-    // Takes the outcome's callback out and forgets the show; empty when it was not pending.
+    // Takes the outcome's callback out and forgets the show; false when it was not pending.
     bool TakeOutcome(ShowId show, Outcome outcome, Callback& callback);
+    // Runs the outcome's callback at once, as the pending callback of a show that ends now.
+    void RunOutcomeNow(ShowId show, Outcome outcome);
     void InvokeRewardSuccess(Callback success);
 
     void RaiseOverlay();

@@ -45,8 +45,7 @@ void AdsManager::ShowRewardedAd(Callback onSuccess, Callback onFail, Callback on
         plat::Analytics().Ad(AdEventAction::Show, AdEventType::Interstitial, kVideoAdsLabel,
                              videoAdsGameId);
     } else {
-        Callback fail;
-        if (TakeOutcome(show, Outcome::Failure, fail) && fail) fail();
+        RunOutcomeNow(show, Outcome::Failure);
         RequestRewardedAd();
         plat::Analytics().Ad(AdEventAction::FailedShow, AdEventType::RewardedVideo, kMobileAdsLabel,
                              rewardedAdUnitId);
@@ -70,8 +69,7 @@ void AdsManager::ShowRewardedInterstitialAd(Callback onSuccess, Callback onFail,
         ShowMobileAd(rewardedInterstitialAd, show);
         return;
     }
-    Callback fail;
-    if (TakeOutcome(show, Outcome::Failure, fail) && fail) fail();
+    RunOutcomeNow(show, Outcome::Failure);
     RequestRewardedInterstitial();
     plat::Analytics().Ad(AdEventAction::FailedShow, AdEventType::RewardedVideo, kMobileAdsLabel,
                          interstitialAdUnitId);
@@ -93,6 +91,11 @@ bool AdsManager::TakeOutcome(ShowId show, Outcome outcome, Callback& callback) {
                                                        : pending.skip);
     shows_.erase(it);
     return true;
+}
+
+void AdsManager::RunOutcomeNow(ShowId show, Outcome outcome) {
+    Callback callback;
+    if (TakeOutcome(show, outcome, callback) && callback) callback();
 }
 
 void AdsManager::Reward() {
