@@ -10,6 +10,8 @@
 #include "engine/render/image_io.hpp"
 #include "engine/render/image_loaders.hpp"
 #include "foundation/song_data_loader.hpp"
+#include "platform/ads/drawn_ad_presenter.hpp"
+#include "platform/ads/simulated_ad_screen.hpp"
 #include "platform/app/app_services.hpp"
 #include "platform/platform_services.hpp"
 #include "platform/preferences.hpp"
@@ -64,6 +66,8 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
 }
 
 GameApp::~GameApp() {
+    // The adverts' presenter draws on the display and listens to it, so it goes first.
+    if (plat::SimulatedAdScreen* ads = plat::DesktopAdScreen()) ads->SetPresenter(nullptr);
     tweens_.reset();
     worldView_.reset();
     physics_.reset();
@@ -91,6 +95,8 @@ int GameApp::Run() {
     world_->AddHook(eng::FramePhase::Render, [this] { RenderFrame(); });
     if (commandLine_.screenshot) screenshot_ = Screenshot::Pending;
     display_->AddEventListener([this](const SDL_Event& e) { OnPlatformEvent(e); });
+    if (plat::SimulatedAdScreen* ads = plat::DesktopAdScreen())
+        ads->SetPresenter(std::make_unique<plat::DrawnAdPresenter>(*display_));
     world_->LoadScene(kFirstScene);
     saves_.AfterFrame(*world_);
 
