@@ -40,6 +40,7 @@ std::vector<SheetOutput> BuildKind(const std::string& kind, const std::string& f
         fields.Finish();
         return {{sheet, StageFrames(stage)}};
     }
+    // BuildArt let only the known kinds through: this is "ui".
     const UiDescription ui = ReadUi(fields);
     fields.Finish();
     return {{sheet, UiFrames(ui)}};
