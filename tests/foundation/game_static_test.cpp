@@ -100,7 +100,8 @@ TEST_F(GameStaticTest, PlaySongWaitsUntilTheSongIsAvailable) {
     store->PlaySong(song, [&] { ++called; });
     EXPECT_TRUE(log.Contains("isSongDataReady :: False -- isSongAudioReady :: False"));
     EXPECT_TRUE(log.Contains("www :: error :: "));
-    EXPECT_TRUE(log.Contains("AlphaLoading :: StartLoading"));
+    ASSERT_NE(AlphaLoading::Instance(), nullptr);
+    EXPECT_FLOAT_EQ(AlphaLoading::Instance()->bgAlpha, 1.0f) << "the overlay is raised";
     for (int frame = 0; frame < 60; ++frame)
         w.world.Step(0.1);
     EXPECT_EQ(called, 0) << "nothing to play yet";
@@ -111,7 +112,8 @@ TEST_F(GameStaticTest, PlaySongWaitsUntilTheSongIsAvailable) {
     for (int frame = 0; frame < 6; ++frame)
         w.world.Step(0.1);
     EXPECT_EQ(called, 1);
-    EXPECT_TRUE(log.Contains("AlphaLoading :: EndLoading"));
+    AlphaLoading* overlay = AlphaLoading::Instance();
+    EXPECT_TRUE(overlay == nullptr || overlay->bgAlpha == 0.0f) << "the overlay is lowered";
 }
 
 TEST_F(GameStaticTest, SongInfoAndThePurchaseLog) {
