@@ -6,6 +6,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/ui/canvas.hpp"
 #include "platform/platform_services.hpp"
 
 namespace br {
@@ -50,10 +52,12 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
         plat::PollServices();
         audio_->Update(world_->GetTime().unscaledDeltaTime);
     });
+    events_ = std::make_unique<eng::ui::EventSystem>(*world_);
     RegisterScenes(*world_);
 }
 
 GameApp::~GameApp() {
+    events_.reset();
     world_.reset();
     audio_.reset();
     display_.reset();
@@ -69,6 +73,10 @@ int GameApp::Run() {
         eng::Log::Error("Beat Rival :: {}", error);
         return 1;
     }
+    eng::Renderer& renderer = display_->GetRenderer();
+    renderer.AddPass(eng::RenderOrder::kScreenUi,
+                     [](eng::Renderer& r) { eng::ui::Canvas::DrawAll(r); });
+    display_->AddEventListener([this](const SDL_Event& e) { events_->HandleEvent(e); });
     world_->AddHook(eng::FramePhase::Render, [this] { display_->GetRenderer().RenderFrame(); });
     world_->LoadScene(kFirstScene);
 
@@ -90,6 +98,7 @@ int GameApp::Run() {
 bool GameApp::Step(double delta) {
     if (commandLine_.frames && frame_ >= *commandLine_.frames) return false;
     if (!display_->PumpEvents()) return false;
+    eng::Screen::SetSize(display_->Width(), display_->Height());
     world_->Step(delta);
     ++frame_;
     return true;

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/display.hpp"
+#include "engine/ui/event_system.hpp"
 
 namespace br {
 
@@ -29,6 +30,7 @@ private:
     CommandLine commandLine_;
     std::unique_ptr<eng::AudioSystem> audio_;
     std::unique_ptr<eng::World> world_;
+    std::unique_ptr<eng::ui::EventSystem> events_;
     std::unique_ptr<eng::Display> display_;
     long frame_ = 0;
 };
