@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the child rectangle named "SafeArea" of each canvas fitted to the screen's safe area, and
 // watches the screen for all canvases at once: on a desktop for resolution changes, on a phone for
-// orientation and safe-area changes. Only the first live helper watches; the others wait their turn.
+// orientation and safe-area changes. Only the first live helper watches; the others wait their
+// turn.
 #include <vector>
 
 #include "engine/core/component.hpp"

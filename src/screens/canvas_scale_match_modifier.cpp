@@ -10,7 +10,8 @@ namespace br {
 
 void CanvasScaleMatchModifier::Awake() {
     canvasScaler = Owner().GetComponent<eng::ui::CanvasScaler>();
-    if (!canvasScaler) eng::Log::Warning("CanvasScaleMatchModifier :: {} has no canvas scaler", Name());
+    if (!canvasScaler)
+        eng::Log::Warning("CanvasScaleMatchModifier :: {} has no canvas scaler", Name());
     UpdateMatch();
 }
 
@@ -31,7 +32,7 @@ void CanvasScaleMatchModifier::UpdateMatch() {
     // In float, an exact 9:16 screen gives the reference height itself (1137.7778 rounds to the
     // same float as 1920 x 640 / 1080), so it keeps following the width.
     scaler->SetMatchWidthOrHeight(referenceResolution.y > h * referenceResolution.x / w ? 1.0f
-                                                                                          : 0.0f);
+                                                                                        : 0.0f);
     eng::ui::Canvas::ForceUpdateCanvases();
 }
 

@@ -68,15 +68,23 @@ PointerEvent MakeEvent(int id, Vec2 position, Vec2 pressPosition, Vec2 delta) {
 
 std::optional<EditKey> ToEditKey(SDL_Keycode key) {
     switch (key) {
-        case SDLK_BACKSPACE: return EditKey::Backspace;
-        case SDLK_DELETE: return EditKey::Delete;
-        case SDLK_LEFT: return EditKey::Left;
-        case SDLK_RIGHT: return EditKey::Right;
-        case SDLK_HOME: return EditKey::Home;
-        case SDLK_END: return EditKey::End;
+        case SDLK_BACKSPACE:
+            return EditKey::Backspace;
+        case SDLK_DELETE:
+            return EditKey::Delete;
+        case SDLK_LEFT:
+            return EditKey::Left;
+        case SDLK_RIGHT:
+            return EditKey::Right;
+        case SDLK_HOME:
+            return EditKey::Home;
+        case SDLK_END:
+            return EditKey::End;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return EditKey::Submit;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return EditKey::Submit;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -111,6 +119,11 @@ EventSystem::Pointer* EventSystem::Find(int pointerId) {
 }
 
 Graphic* EventSystem::Raycast(Vec2 screenPosition) const {
+    Canvas::ForceUpdateCanvases();
+    return Hit(screenPosition);
+}
+
+Graphic* EventSystem::Hit(Vec2 screenPosition) const {
     Vec2 p = Canvas::ScreenToWorld(screenPosition);
     auto layers = Canvas::Layers();
     for (std::size_t i = layers.size(); i-- > 0;) {
@@ -151,7 +164,7 @@ void EventSystem::ProcessPointer(int pointerId, TouchPhase phase, Vec2 position)
 
 void EventSystem::Press(int pointerId, Vec2 position) {
     std::erase_if(pointers_, [&](const Pointer& q) { return q.id == pointerId; });
-    Graphic* hit = Raycast(position);
+    Graphic* hit = Hit(position);
     Pointer p;
     p.id = pointerId;
     p.pressed = true;
@@ -206,7 +219,7 @@ void EventSystem::Release(Pointer& pointer, Vec2 position, bool canceled) {
     if (auto* up = dynamic_cast<PointerUpHandler*>(press.Get())) up->OnPointerUp(e);
     if (click && press) {
         // A click needs the release over the same control that took the press.
-        Graphic* hit = Raycast(position);
+        Graphic* hit = Hit(position);
         Component* target = FindPressHandler(hit ? &hit->Owner() : nullptr);
         if (target && target == press.Get())
             if (auto* h = dynamic_cast<PointerClickHandler*>(target)) h->OnPointerClick(e);

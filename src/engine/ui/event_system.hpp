@@ -72,6 +72,8 @@ private:
     };
 
     void BeginFrame();
+    // Raycast on canvases already laid out.
+    Graphic* Hit(Vec2 screenPosition) const;
     Pointer* Find(int pointerId);
     void Press(int pointerId, Vec2 position);
     void Move(Pointer& p, Vec2 position);

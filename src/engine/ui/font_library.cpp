@@ -11,20 +11,28 @@ namespace {
 
 const char* FileName(FontStyle style) {
     switch (style) {
-        case FontStyle::Bold: return "DejaVuSans-Bold.ttf";
-        case FontStyle::Italic: return "DejaVuSans-Oblique.ttf";
-        case FontStyle::BoldItalic: return "DejaVuSans-BoldOblique.ttf";
-        case FontStyle::Normal: break;
+        case FontStyle::Bold:
+            return "DejaVuSans-Bold.ttf";
+        case FontStyle::Italic:
+            return "DejaVuSans-Oblique.ttf";
+        case FontStyle::BoldItalic:
+            return "DejaVuSans-BoldOblique.ttf";
+        case FontStyle::Normal:
+            break;
     }
     return "DejaVuSans.ttf";
 }
 
 int SyntheticStyle(FontStyle style) {
     switch (style) {
-        case FontStyle::Bold: return TTF_STYLE_BOLD;
-        case FontStyle::Italic: return TTF_STYLE_ITALIC;
-        case FontStyle::BoldItalic: return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
-        case FontStyle::Normal: break;
+        case FontStyle::Bold:
+            return TTF_STYLE_BOLD;
+        case FontStyle::Italic:
+            return TTF_STYLE_ITALIC;
+        case FontStyle::BoldItalic:
+            return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
+        case FontStyle::Normal:
+            break;
     }
     return TTF_STYLE_NORMAL;
 }

@@ -12,18 +12,6 @@ Graphic::Graphic(const Graphic& other)
       tint_(other.tint_),
       raycastTarget_(other.raycastTarget_) {}
 
-void Graphic::SetColor(Color color) {
-    if (color == color_) return;
-    color_ = color;
-    OnColorChanged();
-}
-
-void Graphic::SetTint(Color tint) {
-    if (tint == tint_) return;
-    tint_ = tint;
-    OnColorChanged();
-}
-
 RectTransform* Graphic::GetRectTransform() const {
     return Owner().GetComponent<RectTransform>();
 }

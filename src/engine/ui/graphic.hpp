@@ -21,18 +21,18 @@ class RectTransform;
 // What the canvas passes down to each graphic it draws.
 struct DrawContext {
     Renderer& renderer;
-    float alpha = 1;        // the canvas groups above, multiplied
-    float pixelScale = 1;   // screen pixels per canvas unit
-    float screenHeight = 0; // to turn world space (y up) into screen pixels (y down)
+    float alpha = 1;         // the canvas groups above, multiplied
+    float pixelScale = 1;    // screen pixels per canvas unit
+    float screenHeight = 0;  // to turn world space (y up) into screen pixels (y down)
 };
 
 class Graphic : public Component, public ColorTarget {
 public:
     Color GetColor() const override { return color_; }
-    void SetColor(Color color) override;
+    void SetColor(Color color) override { color_ = color; }
     // Multiplies the colour when drawn, apart from it, so a tint and a colour tween do not fight.
     Color Tint() const { return tint_; }
-    void SetTint(Color tint);
+    void SetTint(Color tint) { tint_ = tint; }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
 
@@ -53,8 +53,6 @@ protected:
     // The corners of a rectangle of the object's space in screen pixels, in the renderer's order
     // (bottom-left, bottom-right, top-right, top-left).
     std::array<Vec2, 4> ScreenQuad(const Rect& local, const DrawContext& context) const;
-    // Called when the colour changes (texts redraw when their colour does).
-    virtual void OnColorChanged() {}
 
 private:
     Color color_ = Color::White();

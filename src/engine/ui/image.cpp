@@ -13,8 +13,7 @@ Rect SpriteUv(const Sprite& s) {
     float w = static_cast<float>(s.texture->Width());
     float h = static_cast<float>(s.texture->Height());
     if (w <= 0 || h <= 0) return {0, 0, 1, 1};
-    return {s.rect.x / w, (h - s.rect.y - s.rect.height) / h, s.rect.width / w,
-            s.rect.height / h};
+    return {s.rect.x / w, (h - s.rect.y - s.rect.height) / h, s.rect.width / w, s.rect.height / h};
 }
 
 Rect FitAspect(Rect r, float aspect) {
@@ -31,13 +30,6 @@ Rect FitAspect(Rect r, float aspect) {
 
 void Image::SetFillAmount(float amount) {
     fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
-}
-
-void Image::SetNativeSize() {
-    RectTransform* r = GetRectTransform();
-    if (!r || !sprite_) return;
-    r->SetSizeWithCurrentAnchors(Axis::Horizontal, sprite_->rect.width);
-    r->SetSizeWithCurrentAnchors(Axis::Vertical, sprite_->rect.height);
 }
 
 void Image::Draw(const DrawContext& context) {

@@ -34,9 +34,6 @@ public:
     PreserveAspect GetPreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(PreserveAspect value) { preserveAspect_ = value; }
 
-    // Sizes the rectangle to the sprite's pixels (one pixel per canvas unit).
-    void SetNativeSize();
-
     void Draw(const DrawContext& context) override;
 
 private:

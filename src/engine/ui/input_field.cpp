@@ -98,9 +98,8 @@ void InputField::OnTextInput(std::string_view utf8) {
     std::string after = text_.substr(caret_);
     std::string head = NormalizeText(before + typed);
     if (characterLimit_ > 0) {
-        std::size_t room = characterLimit_ > CodepointCount(after)
-                               ? characterLimit_ - CodepointCount(after)
-                               : 0;
+        std::size_t room =
+            characterLimit_ > CodepointCount(after) ? characterLimit_ - CodepointCount(after) : 0;
         head = std::string(FirstCodepoints(head, room));
     }
     if (head == before) return;
@@ -122,10 +121,18 @@ void InputField::OnEditKey(EditKey key) {
                 Change(text_.substr(0, caret_) + text_.substr(NextCodepoint(text_, caret_)),
                        caret_);
             break;
-        case EditKey::Left: caret_ = PreviousCodepoint(text_, caret_); break;
-        case EditKey::Right: caret_ = NextCodepoint(text_, caret_); break;
-        case EditKey::Home: caret_ = 0; break;
-        case EditKey::End: caret_ = text_.size(); break;
+        case EditKey::Left:
+            caret_ = PreviousCodepoint(text_, caret_);
+            break;
+        case EditKey::Right:
+            caret_ = NextCodepoint(text_, caret_);
+            break;
+        case EditKey::Home:
+            caret_ = 0;
+            break;
+        case EditKey::End:
+            caret_ = text_.size();
+            break;
         case EditKey::Submit:
             if (EventSystem* es = EventSystem::Current(); es && es->Selected() == this)
                 es->SetSelected(nullptr);

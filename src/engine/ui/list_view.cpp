@@ -151,7 +151,9 @@ void ListView::RefreshActiveCells() {
     refreshing_ = true;
     int first = 0, last = -1;
     if (!starts_.empty()) {
-        float from = ScrollPosition(), to = from + ViewSize();
+        // A row that only touches the viewport's edge (within rounding) is not shown.
+        constexpr float kEdge = 0.01f;
+        float from = ScrollPosition() + kEdge, to = from + ViewSize() - 2 * kEdge;
         first = RowAt(from);
         if (starts_[first] + sizes_[first] <= from && first + 1 < NumberOfCells()) ++first;
         last = RowAt(to);
@@ -183,7 +185,8 @@ void ListView::Place(ListCell& cell, int dataIndex) {
     ScrollRect* scroll = GetScrollRect();
     RectTransform* content = scroll ? scroll->Content() : nullptr;
     SceneObject& o = cell.Owner();
-    if (content && o.Parent() != &content->Owner()) o.SetParent(&content->Owner(), KeepPosition::Local);
+    if (content && o.Parent() != &content->Owner())
+        o.SetParent(&content->Owner(), KeepPosition::Local);
     cell.dataIndex_ = dataIndex;
     std::erase_if(recycled_, [&](const Ref<ListCell>& r) { return r.Get() == &cell; });
     RectTransform& r = RectTransform::Ensure(o);
@@ -238,7 +241,8 @@ ListCell* ListView::GetCellView(const Template& cellTemplate) {
 
 ListCell* ListView::GetCellView(const SceneObject& prefab) {
     const auto* own = prefab.GetComponent<ListCell>();
-    std::string identifier = own && !own->cellIdentifier.empty() ? own->cellIdentifier : prefab.Name();
+    std::string identifier =
+        own && !own->cellIdentifier.empty() ? own->cellIdentifier : prefab.Name();
     if (ListCell* cell = TakeRecycled(identifier)) return cell;
     ScrollRect* scroll = GetScrollRect();
     SceneObject* parent = scroll && scroll->Content() ? &scroll->Content()->Owner() : &Owner();

@@ -107,8 +107,8 @@ private:
         if (!style_.colors.empty()) style.color = style_.colors.back();
         if (!runs_.empty()) {
             TextRun& last = runs_.back();
-            if (last.bold == style.bold && last.italic == style.italic &&
-                last.size == style.size && last.color == style.color) {
+            if (last.bold == style.bold && last.italic == style.italic && last.size == style.size &&
+                last.color == style.color) {
                 last.text.append(text);
                 return;
             }

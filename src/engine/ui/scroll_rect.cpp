@@ -108,8 +108,8 @@ void ScrollRect::MoveContent(Vec2 offset) {
     // From viewport space to the space the content's anchored position lives in.
     Vec3 world = v->Owner().GetTransform().LocalToWorld().ApplyVector(Vec3{offset});
     SceneObject* parent = c->Owner().Parent();
-    Vec2 local = parent ? parent->GetTransform().WorldToLocal().ApplyVector(world).XY()
-                        : world.XY();
+    Vec2 local =
+        parent ? parent->GetTransform().WorldToLocal().ApplyVector(world).XY() : world.XY();
     c->SetAnchoredPosition(c->AnchoredPosition() + local);
     Vec2 now = NormalizedPosition();
     if (now != notified_) {
@@ -131,7 +131,7 @@ Vec2 ScrollRect::NormalizedPosition() const {
         float contentMin = axis ? content.y : content.x;
         float hidden = axis ? content.height - view.height : content.width - view.width;
         On(out, axis) = hidden <= kMinMove ? (viewMin > contentMin + kMinMove ? 1.0f : 0.0f)
-                                             : (viewMin - contentMin) / hidden;
+                                           : (viewMin - contentMin) / hidden;
     }
     return out;
 }
@@ -172,7 +172,8 @@ void ScrollRect::OnBeginDrag(const PointerEvent& event) {
     if (!content_) return;
     dragging_ = true;
     velocity_ = {};
-    dragStartPointer_ = PointerInView(event.position);
+    // Measured from the press, so the content stays under the finger once the drag begins.
+    dragStartPointer_ = PointerInView(event.pressPosition);
     Rect content = ContentBounds();
     dragStartContent_ = {content.x, content.y};
     lastDragContent_ = dragStartContent_;

@@ -27,9 +27,7 @@ public:
     Subscription() = default;
     Subscription(std::weak_ptr<detail::SignalStateBase> state, std::uint64_t id)
         : state_(std::move(state)), id_(id) {}
-    Subscription(Subscription&& o) noexcept : state_(std::move(o.state_)), id_(o.id_) {
-        o.id_ = 0;
-    }
+    Subscription(Subscription&& o) noexcept : state_(std::move(o.state_)), id_(o.id_) { o.id_ = 0; }
     Subscription& operator=(Subscription&& o) noexcept {
         if (this != &o) {
             Reset();

@@ -69,11 +69,6 @@ void Text::SetLineSpacing(float spacing) {
     Invalidate();
 }
 
-void Text::OnColorChanged() {
-    // Alpha is applied when drawing; only a new red, green or blue redraws the block.
-    textureValid_ = false;
-}
-
 void Text::Invalidate() {
     layoutValid_ = false;
     textureValid_ = false;
@@ -98,7 +93,8 @@ TextLayoutOptions Text::Options(float pixelScale, float wrapWidth) const {
 const TextLayout& Text::Layout(float pixelScale) const {
     const RectTransform* r = GetRectTransform();
     float width = r ? r->GetRect().width : 0;
-    if (layoutValid_ && layoutScale_ == pixelScale && (wrap_ == TextWrap::Overflow || layoutWidth_ == width))
+    if (layoutValid_ && layoutScale_ == pixelScale &&
+        (wrap_ == TextWrap::Overflow || layoutWidth_ == width))
         return layout_;
     std::vector<TextRun> runs = ParseRichText(NormalizeText(text_), fontSize_, markup_);
     for (TextRun& run : runs)
@@ -163,9 +159,14 @@ void Text::Draw(const DrawContext& context) {
     const TextLayout& l = Layout(context.pixelScale);
     Color color = DrawColor(context);
     if (color.a <= 0 || l.lines.empty()) return;
-    if (!textureValid_) {
-        PixelImage pixels = RasterizeText(l, GetColor() * Tint());
-        texture_ = pixels.width > 0 ? std::make_shared<Texture>("text", std::move(pixels)) : nullptr;
+    // Alpha is applied when drawing; only a new red, green or blue redraws the block.
+    Color wanted = GetColor() * Tint();
+    if (!textureValid_ || wanted.r != bakedColor_.r || wanted.g != bakedColor_.g ||
+        wanted.b != bakedColor_.b) {
+        bakedColor_ = wanted;
+        PixelImage pixels = RasterizeText(l, wanted);
+        texture_ =
+            pixels.width > 0 ? std::make_shared<Texture>("text", std::move(pixels)) : nullptr;
         textureValid_ = true;
     }
     if (!texture_) return;

@@ -53,9 +53,6 @@ public:
 
     void Draw(const DrawContext& context) override;
 
-protected:
-    void OnColorChanged() override;
-
 private:
     float PixelScale() const;
     TextLayoutOptions Options(float pixelScale, float wrapWidth) const;
@@ -79,6 +76,7 @@ private:
     mutable float layoutWidth_ = 0;
     std::shared_ptr<Texture> texture_;
     mutable bool textureValid_ = false;
+    Color bakedColor_;  // the red, green and blue the texture was drawn in
 };
 
 }  // namespace eng::ui

@@ -49,8 +49,8 @@ public:
             offset += r.text.size();
             fonts_.push_back(FontLibrary::Get(PixelSize(r.size, options.pixelScale), StyleOf(r)));
         }
-        baseFont_ = FontLibrary::Get(PixelSize(options.baseSize, options.pixelScale),
-                                     FontStyle::Normal);
+        baseFont_ =
+            FontLibrary::Get(PixelSize(options.baseSize, options.pixelScale), FontStyle::Normal);
     }
 
     TextLayout Build() {
@@ -106,9 +106,9 @@ private:
             std::size_t at = 0;
             while (at < text.size()) {
                 char c = text[at];
-                PieceKind kind = c == '\n'                ? PieceKind::Newline
+                PieceKind kind = c == '\n'               ? PieceKind::Newline
                                  : c == ' ' || c == '\t' ? PieceKind::Space
-                                                          : PieceKind::Word;
+                                                         : PieceKind::Word;
                 std::size_t end = at + 1;
                 if (kind == PieceKind::Word) {
                     while (end < text.size() && text[end] != '\n' && text[end] != ' ' &&
@@ -240,8 +240,7 @@ void Composite(PixelImage& image, SDL_Surface* glyphs, int left, int top, Color 
             float da = d[3] / 255.0f;
             float oa = sa + da * (1 - sa);
             auto mix = [&](float s, std::uint8_t dc) {
-                return static_cast<std::uint8_t>(
-                    std::lround((s * sa + dc * da * (1 - sa)) / oa));
+                return static_cast<std::uint8_t>(std::lround((s * sa + dc * da * (1 - sa)) / oa));
             };
             d[0] = mix(cr, d[0]);
             d[1] = mix(cg, d[1]);
@@ -287,8 +286,8 @@ PixelImage RasterizeText(const TextLayout& layout, Color baseColor) {
 CaretPlace CaretAt(const TextLayout& layout, std::size_t byteIndex,
                    const TextLayoutOptions& options) {
     if (layout.lines.empty()) {
-        TTF_Font* f = FontLibrary::Get(PixelSize(options.baseSize, options.pixelScale),
-                                       FontStyle::Normal);
+        TTF_Font* f =
+            FontLibrary::Get(PixelSize(options.baseSize, options.pixelScale), FontStyle::Normal);
         return {0, 0, f ? static_cast<float>(TTF_FontLineSkip(f)) : options.baseSize};
     }
     const TextLine* line = &layout.lines.front();
@@ -300,8 +299,9 @@ CaretPlace CaretAt(const TextLayout& layout, std::size_t byteIndex,
         if (byteIndex < s.begin) break;
         std::size_t into = std::min(byteIndex - s.begin, s.text.size());
         TTF_Font* f = FontLibrary::Get(s.pixelSize, s.style);
-        place.x = s.x + (into == s.text.size() ? s.width
-                                               : Measure(f, std::string_view(s.text).substr(0, into)));
+        place.x =
+            s.x + (into == s.text.size() ? s.width
+                                         : Measure(f, std::string_view(s.text).substr(0, into)));
     }
     return place;
 }

@@ -67,6 +67,7 @@ struct CaretPlace {
     float top = 0;
     float height = 0;
 };
-CaretPlace CaretAt(const TextLayout& layout, std::size_t byteIndex, const TextLayoutOptions& options);
+CaretPlace CaretAt(const TextLayout& layout, std::size_t byteIndex,
+                   const TextLayoutOptions& options);
 
 }  // namespace eng::ui

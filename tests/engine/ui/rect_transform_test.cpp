@@ -36,7 +36,7 @@ TEST(RectTransform, PointAndStretchedAnchorsInAScaledCanvas) {
     auto* box = scene.Object("Box", canvas, {{0, 1}, {0, 1}, {20, -30}, {200, 100}, {0, 1}});
     auto corners = Rt(box).WorldCorners();
     const float s = 1080.0f / 640.0f;
-    ExpectNear(corners[3], {20 * s, 1920 - 30 * s}, 0.05f);  // top-left
+    ExpectNear(corners[3], {20 * s, 1920 - 30 * s}, 0.05f);    // top-left
     ExpectNear(corners[1], {220 * s, 1920 - 130 * s}, 0.05f);  // bottom-right
 
     // A strip stretched across the width with 10 units of margin, 80 high, at the bottom.

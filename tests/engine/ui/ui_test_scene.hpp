@@ -72,7 +72,8 @@ public:
     void Drag(eng::Vec2 from, eng::Vec2 to, int steps = 10, int id = 0) {
         events.ProcessPointer(id, eng::TouchPhase::Began, from);
         for (int i = 1; i <= steps; ++i)
-            events.ProcessPointer(id, eng::TouchPhase::Moved, from + (to - from) * (i / float(steps)));
+            events.ProcessPointer(id, eng::TouchPhase::Moved,
+                                  from + (to - from) * (i / float(steps)));
         events.ProcessPointer(id, eng::TouchPhase::Ended, to);
     }
 
