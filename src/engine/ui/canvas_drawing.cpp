@@ -14,12 +14,6 @@ Rect ToScreen(Rect world, float screenHeight) {
     return {world.x, screenHeight - world.y - world.height, world.width, world.height};
 }
 
-// A nested canvas that draws as a layer of its own is left to that layer.
-bool IsOwnLayer(const SceneObject& object) {
-    const auto* c = object.GetComponent<Canvas>();
-    return c && c->IsActiveAndEnabled() && c->IsLayer();
-}
-
 void DrawNode(SceneObject& object, UiNodeState state, DrawContext& context) {
     state = EnterGroup(object, state);
     if (state.alpha <= 0) return;  // everything below is invisible too

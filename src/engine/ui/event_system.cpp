@@ -15,11 +15,6 @@ namespace {
 
 EventSystem* gCurrent = nullptr;
 
-bool IsOwnLayer(const SceneObject& object) {
-    const auto* c = object.GetComponent<Canvas>();
-    return c && c->IsActiveAndEnabled() && c->IsLayer();
-}
-
 bool Inside(const UiNodeState& state, Vec2 p) {
     return !state.clipped || state.clip.Contains(p);
 }

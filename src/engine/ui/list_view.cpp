@@ -182,11 +182,8 @@ void ListView::RefreshActiveCells() {
 }
 
 void ListView::Place(ListCell& cell, int dataIndex) {
-    ScrollRect* scroll = GetScrollRect();
-    RectTransform* content = scroll ? scroll->Content() : nullptr;
     SceneObject& o = cell.Owner();
-    if (content && o.Parent() != &content->Owner())
-        o.SetParent(&content->Owner(), KeepPosition::Local);
+    if (o.Parent() != &CellParent()) o.SetParent(&CellParent(), KeepPosition::Local);
     cell.dataIndex_ = dataIndex;
     std::erase_if(recycled_, [&](const Ref<ListCell>& r) { return r.Get() == &cell; });
     RectTransform& r = RectTransform::Ensure(o);
@@ -232,11 +229,14 @@ ListCell* ListView::Adopt(SceneObject* made, const std::string& identifier) {
     return cell;
 }
 
+SceneObject& ListView::CellParent() const {
+    ScrollRect* scroll = GetScrollRect();
+    return scroll && scroll->Content() ? scroll->Content()->Owner() : Owner();
+}
+
 ListCell* ListView::GetCellView(const Template& cellTemplate) {
     if (ListCell* cell = TakeRecycled(cellTemplate.Name())) return cell;
-    ScrollRect* scroll = GetScrollRect();
-    SceneObject* parent = scroll && scroll->Content() ? &scroll->Content()->Owner() : &Owner();
-    return Adopt(GetWorld().Instantiate(cellTemplate, parent), cellTemplate.Name());
+    return Adopt(GetWorld().Instantiate(cellTemplate, &CellParent()), cellTemplate.Name());
 }
 
 ListCell* ListView::GetCellView(const SceneObject& prefab) {
@@ -244,9 +244,7 @@ ListCell* ListView::GetCellView(const SceneObject& prefab) {
     std::string identifier =
         own && !own->cellIdentifier.empty() ? own->cellIdentifier : prefab.Name();
     if (ListCell* cell = TakeRecycled(identifier)) return cell;
-    ScrollRect* scroll = GetScrollRect();
-    SceneObject* parent = scroll && scroll->Content() ? &scroll->Content()->Owner() : &Owner();
-    return Adopt(GetWorld().Instantiate(prefab, parent), identifier);
+    return Adopt(GetWorld().Instantiate(prefab, &CellParent()), identifier);
 }
 
 int ListView::StartDataIndex() const {

@@ -98,6 +98,7 @@ private:
     void SizeContent();
     void Recycle(ListCell& cell);
     void Place(ListCell& cell, int dataIndex);
+    SceneObject& CellParent() const;
     ListCell* TakeRecycled(const std::string& identifier);
     ListCell* Adopt(SceneObject* made, const std::string& identifier);
     int RowAt(float position) const;

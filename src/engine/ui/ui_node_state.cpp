@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/scene_object.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -49,6 +50,11 @@ UiNodeState EnterMask(const SceneObject& object, UiNodeState state) {
     state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
     state.clipped = true;
     return state;
+}
+
+bool IsOwnLayer(const SceneObject& object) {
+    const auto* c = object.GetComponent<Canvas>();
+    return c && c->IsActiveAndEnabled() && c->IsLayer();
 }
 
 UiNodeState StateAbove(const SceneObject& object) {

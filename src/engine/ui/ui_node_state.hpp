@@ -20,6 +20,8 @@ struct UiNodeState {
 UiNodeState EnterGroup(const SceneObject& object, UiNodeState state);
 // With the object's enabled RectMask applied (it counts below the object).
 UiNodeState EnterMask(const SceneObject& object, UiNodeState state);
+// A canvas below another that draws as a layer of its own: walks of its parent's tree skip it.
+bool IsOwnLayer(const SceneObject& object);
 // What everything above the object adds up to (for a canvas that draws as a layer of its own).
 UiNodeState StateAbove(const SceneObject& object);
 
