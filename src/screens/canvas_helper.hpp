@@ -8,7 +8,6 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
-#include "engine/render/screen.hpp"
 #include "engine/ui/signal.hpp"
 
 namespace eng::ui {
