@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 
 #include "engine/anim/animator_controller.hpp"
 #include "engine/core/log.hpp"
@@ -9,6 +10,8 @@
 #include "engine/core/time.hpp"
 #include "engine/render/image_io.hpp"
 #include "engine/render/image_loaders.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/ui/canvas.hpp"
 #include "foundation/song_data_loader.hpp"
 #include "platform/ads/drawn_ad_presenter.hpp"
 #include "platform/ads/simulated_ad_screen.hpp"
@@ -68,6 +71,7 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
 GameApp::~GameApp() {
     // The adverts' presenter draws on the display and listens to it, so it goes first.
     if (plat::SimulatedAdScreen* ads = plat::DesktopAdScreen()) ads->SetPresenter(nullptr);
+    events_.reset();
     tweens_.reset();
     worldView_.reset();
     physics_.reset();
@@ -90,6 +94,10 @@ int GameApp::Run() {
     // Input first: the physics and the world view read what it has made of this frame.
     input_ = std::make_unique<eng::Input>();
     input_->Attach(*world_, display_.get());
+    // The UI reads this frame's touches, so its hook comes after the input's.
+    events_ = std::make_unique<eng::ui::EventSystem>(*world_);
+    events_->SetTouchSource(
+        [] { return std::span<const eng::Touch>(eng::Input::Current()->Touches()); });
     physics_ = std::make_unique<eng::Physics2D>(*world_);
     worldView_ = std::make_unique<eng::WorldView>(*world_, display_->GetRenderer());
     world_->AddHook(eng::FramePhase::Render, [this] { RenderFrame(); });
@@ -97,6 +105,9 @@ int GameApp::Run() {
     display_->AddEventListener([this](const SDL_Event& e) { OnPlatformEvent(e); });
     if (plat::SimulatedAdScreen* ads = plat::DesktopAdScreen())
         ads->SetPresenter(std::make_unique<plat::DrawnAdPresenter>(*display_));
+    display_->GetRenderer().AddPass(eng::RenderOrder::kScreenUi,
+                                    [](eng::Renderer& r) { eng::ui::Canvas::DrawAll(r); });
+    display_->AddEventListener([this](const SDL_Event& e) { events_->HandleEvent(e); });
     world_->LoadScene(kFirstScene);
     saves_.AfterFrame(*world_);
 
@@ -143,6 +154,7 @@ bool GameApp::Step(double delta) {
     if (commandLine_.frames && frame_ >= *commandLine_.frames) return false;
     if (plat::App().IsQuitRequested()) return false;
     if (!display_->PumpEvents()) return false;
+    eng::Screen::SetSize(display_->Width(), display_->Height());
     world_->Step(delta);
     ++frame_;
     saves_.AfterFrame(*world_);
