@@ -1,11 +1,14 @@
 #include "app/game_app.hpp"
 
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 
+#include "battle/battle_scene.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
+#include "platform/app/app_services.hpp"
 #include "platform/platform_services.hpp"
 
 namespace br {
@@ -53,8 +56,14 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
     RegisterScenes(*world_);
 }
 
+int GameApp::ListSongs() {
+    std::fputs(DescribeSongList(LoadSongList()).c_str(), stdout);
+    return 0;
+}
+
 GameApp::~GameApp() {
     world_.reset();
+    battleRun_.reset();
     audio_.reset();
     display_.reset();
     eng::Resources::ClearCache();
@@ -70,7 +79,18 @@ int GameApp::Run() {
         return 1;
     }
     world_->AddHook(eng::FramePhase::Render, [this] { display_->GetRenderer().RenderFrame(); });
-    world_->LoadScene(kFirstScene);
+    if (commandLine_.song) {
+        std::string why;
+        battleRun_ = BattleRun::Create(commandLine_, why);
+        if (!battleRun_) {
+            eng::Log::Error("Beat Rival :: {}", why);
+            return 2;
+        }
+        battleRun_->Install(*world_);
+        world_->LoadScene(kBattleSceneName);
+    } else {
+        world_->LoadScene(kFirstScene);
+    }
 
     if (commandLine_.headless) {
         while (Step(kHeadlessStep)) {
@@ -89,7 +109,7 @@ int GameApp::Run() {
 
 bool GameApp::Step(double delta) {
     if (commandLine_.frames && frame_ >= *commandLine_.frames) return false;
-    if (!display_->PumpEvents()) return false;
+    if (!display_->PumpEvents() || plat::App().IsQuitRequested()) return false;
     world_->Step(delta);
     ++frame_;
     return true;

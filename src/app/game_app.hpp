@@ -3,6 +3,7 @@
 // and runs the frame loop, windowed at the display's pace or headless at fixed 1/60 s steps.
 #include <memory>
 
+#include "app/battle_run.hpp"
 #include "app/command_line.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/world.hpp"
@@ -17,6 +18,8 @@ public:
 
     // Runs until the window closes, the game quits or the frame budget is spent; the exit code.
     int Run();
+    // Prints the song list (--list-songs); the exit code.
+    int ListSongs();
 
     eng::World& GetWorld() { return *world_; }
 
@@ -30,6 +33,7 @@ private:
     std::unique_ptr<eng::AudioSystem> audio_;
     std::unique_ptr<eng::World> world_;
     std::unique_ptr<eng::Display> display_;
+    std::unique_ptr<BattleRun> battleRun_;
     long frame_ = 0;
 };
 

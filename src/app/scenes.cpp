@@ -1,5 +1,6 @@
 #include "app/boot_loader.hpp"
 #include "app/game_app.hpp"
+#include "battle/battle_scene.hpp"
 #include "engine/core/log.hpp"
 
 namespace br {
@@ -9,6 +10,7 @@ void RegisterScenes(eng::World& world) {
         GameApp::kFirstScene,
         {[](eng::World& w) { w.CreateObject("Loading")->AddComponent<BootLoader>(); }, {}});
     world.RegisterScene("Main", {[](eng::World&) { eng::Log::Info("Main :: loaded"); }, {}});
+    world.RegisterScene(std::string(kBattleSceneName), {BuildBattleScene, {}});
 }
 
 }  // namespace br

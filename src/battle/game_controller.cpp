@@ -41,6 +41,7 @@ void GameController::OnDestroy() {
 }
 
 void GameController::Update() {
+    UpdateLaneTapPositions();
     const float dt = static_cast<float>(GetWorld().GetTime().deltaTime);
     if (gameState == PLAYING) {
         currentTimeMusic += dt;

@@ -83,6 +83,8 @@ public:
     int playerBoxPassCount = 0;
     int boxInScreenCount = 0;
     int boxPassCount = 0;
+    // Hits by judgement, PERFECT first (for the result line of headless runs).
+    std::array<int, 4> touchStateCounts{};
 
     // Notes and input.
     ObjectPool boxSquarePool;

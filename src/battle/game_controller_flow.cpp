@@ -266,6 +266,7 @@ void GameController::_Replay() {
     combo = 0;
     missCount = 0;
     perfectCount = 0;
+    touchStateCounts = {};
     isFocusLocked = false;
 }
 

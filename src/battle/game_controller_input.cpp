@@ -224,6 +224,7 @@ TouchState GameController::GetTouchState(const BoxBase& box) const {
 
 TouchState GameController::PlayBoxTouchedEffectText(const BoxBase& box) {
     const TouchState state = GetTouchState(box);
+    ++touchStateCounts[static_cast<std::size_t>(state)];
     if (state == PERFECT) {
         ++combo;
         ++perfectCount;
