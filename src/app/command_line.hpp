@@ -14,7 +14,7 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     std::optional<unsigned> seed;
     bool listSongs = false;
-    std::optional<std::string> song;      // play this song in free play
+    std::optional<std::string> song;        // play this song in free play
     std::optional<std::string> difficulty;  // easy, normal or hard
     bool autoplay = false;
     std::optional<std::string> script;  // a file of timed input events

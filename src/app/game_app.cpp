@@ -1,7 +1,7 @@
 #include "app/game_app.hpp"
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "battle/battle_scene.hpp"

@@ -47,7 +47,9 @@ void BuildLongNote(eng::SceneObject& root) {
     box->lineCloneEnd = Child(*clone, "lineCloneEnd", {0.0f, 1.0f, 0.0f});
 }
 
-void BuildTouchEffect(eng::SceneObject& root) { root.AddComponent<TouchEffect>(); }
+void BuildTouchEffect(eng::SceneObject& root) {
+    root.AddComponent<TouchEffect>();
+}
 
 void BuildTapArea(eng::SceneObject& root) {
     for (int lane = 0; lane < 4; ++lane) {
