@@ -205,6 +205,7 @@ void GameController::StartLoadNextLevel() {
 }
 
 void GameController::ReloadScene() {
+    eng::Log::Info("GameController :: ReloadScene");
     Host().StopBGM();
     GetWorld().LoadScene(kBattleScene);
 }

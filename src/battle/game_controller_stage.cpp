@@ -42,11 +42,11 @@ const eng::Template* FindSongStage(const Song& song) {
         if (!stage) eng::Log::Error("Map is not found :: maps/{}", song.id);
         return stage;
     }
-    if (AssetDeliveryDownload::CurrentWeekId() != song.weekId) {
-        eng::Log::Error("Map is not found from downloaded asset {}", song.weekId);
-        return nullptr;
-    }
-    return AssetDeliveryDownload::LoadStage(song.id);
+    const AssetDeliveryDownload* packs = AssetDeliveryDownload::Instance();
+    const eng::Template* stage =
+        packs && packs->weekId == song.weekId ? eng::TemplateLibrary::Find(song.id) : nullptr;
+    if (!stage) eng::Log::Error("Map is not found from downloaded asset {}", song.weekId);
+    return stage;
 }
 
 void SetActive(const eng::Ref<Character>& c, bool active) {

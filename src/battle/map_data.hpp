@@ -11,13 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/template.hpp"
-
-namespace eng {
-class AudioClip;
-}
 
 namespace br {
 
@@ -26,7 +23,7 @@ class NoteMappingData;
 class TextScoreBonusEffect;
 class AllModLoader;
 
-class MapData : public eng::Component {
+class MapData : public eng::Cloneable<MapData> {
 public:
     using Clip = std::shared_ptr<const eng::AudioClip>;
 
@@ -60,6 +57,8 @@ public:
     // The object of a stage-specific game-over animation; none for the default one.
     eng::Ref<eng::SceneObject> animCustomGameOver;
     eng::Ref<AllModLoader> allModLoader;
+
+    void RemapRefs(eng::RefRemap& remap) override;
 
     Character* GetMyPlayer(std::string_view tag) const;
     Character* GetOpPlayer(std::string_view tag) const;
