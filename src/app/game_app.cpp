@@ -1,9 +1,11 @@
 #include "app/game_app.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <span>
 
+#include "battle/battle_scene.hpp"
 #include "engine/anim/animator_controller.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
@@ -68,6 +70,11 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
     RegisterScenes(*world_);
 }
 
+int GameApp::ListSongs() {
+    std::fputs(DescribeSongList(LoadSongList()).c_str(), stdout);
+    return 0;
+}
+
 GameApp::~GameApp() {
     // The adverts' presenter draws on the display and listens to it, so it goes first.
     if (plat::SimulatedAdScreen* ads = plat::DesktopAdScreen()) ads->SetPresenter(nullptr);
@@ -77,6 +84,7 @@ GameApp::~GameApp() {
     physics_.reset();
     input_.reset();
     world_.reset();
+    battleRun_.reset();
     audio_.reset();
     display_.reset();
     eng::Resources::ClearCache();
@@ -108,7 +116,18 @@ int GameApp::Run() {
     display_->GetRenderer().AddPass(eng::RenderOrder::kScreenUi,
                                     [](eng::Renderer& r) { eng::ui::Canvas::DrawAll(r); });
     display_->AddEventListener([this](const SDL_Event& e) { events_->HandleEvent(e); });
-    world_->LoadScene(kFirstScene);
+    if (commandLine_.song) {
+        std::string why;
+        battleRun_ = BattleRun::Create(commandLine_, why);
+        if (!battleRun_) {
+            eng::Log::Error("Beat Rival :: {}", why);
+            return 2;
+        }
+        battleRun_->Install(*world_);
+        world_->LoadScene(kBattleSceneName);
+    } else {
+        world_->LoadScene(kFirstScene);
+    }
     saves_.AfterFrame(*world_);
 
     if (commandLine_.headless) {

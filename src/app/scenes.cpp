@@ -2,6 +2,7 @@
 
 #include "app/boot_loader.hpp"
 #include "app/game_app.hpp"
+#include "battle/battle_scene.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "foundation/debug_list.hpp"
@@ -60,6 +61,7 @@ void BuildMainScene(eng::World& world) {
 void RegisterScenes(eng::World& world) {
     world.RegisterScene(GameApp::kFirstScene, {BuildLoadingScene, {}});
     world.RegisterScene("Main", {BuildMainScene, {}});
+    world.RegisterScene(std::string(kBattleSceneName), {BuildBattleScene, {}});
 }
 
 }  // namespace br

@@ -28,6 +28,14 @@ protected:
         levels = w.AddLevelController(songs);
         store = w.AddProgressStore(songs);
         store->gameController = w.world.CreateObject("Game")->AddComponent<GameController>();
+        // A reload rebuilds the battle scene: a progress store holding a new battle.
+        w.world.RegisterScene("Game",
+                              {[this, songs](eng::World& world) {
+                                   store = w.AddProgressStore(songs);
+                                   store->gameController =
+                                       world.CreateObject("Game")->AddComponent<GameController>();
+                               },
+                               {}});
     }
 
     ProgressWorld w;
