@@ -42,11 +42,14 @@ const eng::Template* FindSongStage(const Song& song) {
         if (!stage) eng::Log::Error("Map is not found :: maps/{}", song.id);
         return stage;
     }
-    if (AssetDeliveryDownload::CurrentWeekId() != song.weekId) {
+    // Content packs carry no stages yet: a song outside the build has none.
+    AssetDeliveryDownload* packs = AssetDeliveryDownload::Instance();
+    if (!packs || packs->weekId != song.weekId) {
         eng::Log::Error("Map is not found from downloaded asset {}", song.weekId);
         return nullptr;
     }
-    return AssetDeliveryDownload::LoadStage(song.id);
+    eng::Log::Error("Map is not found :: maps/{}", song.id);
+    return nullptr;
 }
 
 void SetActive(const eng::Ref<Character>& c, bool active) {
