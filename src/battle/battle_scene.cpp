@@ -17,6 +17,7 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
 #include "screens/image_animate.hpp"
 
 namespace br {
@@ -47,7 +48,9 @@ void BuildLongNote(eng::SceneObject& root) {
     box->lineCloneEnd = Child(*clone, "lineCloneEnd", {0.0f, 1.0f, 0.0f});
 }
 
-void BuildTouchEffect(eng::SceneObject& root) { root.AddComponent<TouchEffect>(); }
+void BuildTouchEffect(eng::SceneObject& root) {
+    root.AddComponent<TouchEffect>();
+}
 
 void BuildTapArea(eng::SceneObject& root) {
     for (int lane = 0; lane < 4; ++lane) {
@@ -93,6 +96,8 @@ void BuildBattleScene(eng::World& world) {
     eng::SceneObject* cameraObject = world.CreateObject("Main Camera");
     cameraObject->GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
     BattleCamera* camera = cameraObject->AddComponent<BattleCamera>();
+    cameraObject->SetTag(eng::Camera::kMainCameraTag);
+    cameraObject->AddComponent<eng::Camera>();
 
     eng::SceneObject* background = world.CreateObject("Background");
     eng::SceneObject* container = world.CreateObject("BoxsContainer");
