@@ -6,7 +6,9 @@
 #include <span>
 
 #include "battle/battle_scene.hpp"
+#include "battle/content/content_templates.hpp"
 #include "engine/anim/animator_controller.hpp"
+#include "engine/anim/atlas_frame_provider.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
@@ -59,6 +61,7 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
     audio_ = std::make_unique<eng::AudioSystem>(std::move(audio));
     eng::RegisterImageLoaders();
     eng::RegisterAnimatorControllerLoader();
+    eng::InstallAtlasFrameProvider();
     world_ = std::make_unique<eng::World>();
     tweens_ = std::make_unique<eng::TweenManager>(*world_);
     // The platform's notices and the audio clock come first in every frame.
@@ -67,6 +70,7 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
         audio_->Update(world_->GetTime().unscaledDeltaTime);
     });
     RegisterSongDataLoader();
+    RegisterContentTemplates();
     RegisterScenes(*world_);
 }
 

@@ -1,8 +1,16 @@
 #include "battle/battle_camera.hpp"
 
+#include "engine/core/scene_object.hpp"
+#include "engine/render/camera.hpp"
+
 #include "engine/core/transform.hpp"
 
 namespace br {
+
+void BattleCamera::LateUpdate() {
+    if (auto* camera = Owner().GetComponent<eng::Camera>())
+        camera->orthographicSize = orthographicSize;
+}
 
 float BattleCamera::Aspect() const {
     return screenHeight > 0 ? static_cast<float>(screenWidth) / static_cast<float>(screenHeight)

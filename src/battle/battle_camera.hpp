@@ -16,6 +16,9 @@ public:
     float Aspect() const;
     eng::Vec3 ScreenToWorldPoint(eng::Vec2 screen) const;
     eng::Vec2 WorldToScreenPoint(eng::Vec3 world) const;
+
+    // The world is drawn through the engine camera on the same object, kept at this size.
+    void LateUpdate() override;
 };
 
 }  // namespace br

@@ -17,6 +17,7 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
 #include "screens/image_animate.hpp"
 
 namespace br {
@@ -95,6 +96,8 @@ void BuildBattleScene(eng::World& world) {
     eng::SceneObject* cameraObject = world.CreateObject("Main Camera");
     cameraObject->GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
     BattleCamera* camera = cameraObject->AddComponent<BattleCamera>();
+    cameraObject->SetTag(eng::Camera::kMainCameraTag);
+    cameraObject->AddComponent<eng::Camera>();
 
     eng::SceneObject* background = world.CreateObject("Background");
     eng::SceneObject* container = world.CreateObject("BoxsContainer");

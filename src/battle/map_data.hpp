@@ -1,27 +1,28 @@
 #pragma once
-// The stage of a song ("maps/" + song id): which characters sing on each side, the stage's
-// animations and their music, its own song clips and charts, note templates, damage and health
-// values and a note mapping.
-//
-// Outline: every field the battle reads is here with its default. Still to come: singers picked by
-// tag (`GetMyPlayer` and `GetOpPlayer` give the main characters for now) and both forms of
-// `SwapCharacter` (they only exchange the two roles for now).
+// The stage of a song ("maps/" + song id): the one component of a stage template that describes
+// the stage to the battle: which characters sing on each side, the stage's animations and their
+// music, its own song clips and charts, note templates, a video, damage and health values and a
+// note mapping. It also answers which character sings a note with a given tag, and swaps two
+// characters' places. Main thread only.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/audio_clip.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/template.hpp"
 
+namespace eng {
+class AudioClip;
+}
+
 namespace br {
 
+class AllModLoader;
 class Character;
 class NoteMappingData;
 class TextScoreBonusEffect;
-class AllModLoader;
 
 class MapData : public eng::Cloneable<MapData> {
 public:
@@ -43,6 +44,7 @@ public:
     eng::Template tapEffect;
     Clip backgroundMusicStart;
     Clip backgroundMusicEnd;
+    // The song's own clips. With musicInst set no audio file is loaded.
     Clip musicInst;
     Clip musicVoice;
     // Chart texts by difficulty number (0 easy, 1 normal, 2 hard).
@@ -60,9 +62,15 @@ public:
 
     void RemapRefs(eng::RefRemap& remap) override;
 
+    // The singer of a note with this tag: the first character of the side's list whose tag equals
+    // it exactly, else the side's main character (also for an empty tag).
     Character* GetMyPlayer(std::string_view tag) const;
     Character* GetOpPlayer(std::string_view tag) const;
+    // a takes b's place and b takes a's: parents, foot positions, scales and sorting orders. With
+    // keepScale each keeps its size relative to the other (characterSelectionScale) and faces
+    // the way the one it replaces faced; without, each only mirrors.
     void SwapCharacter(Character* a, Character* b, bool keepScale);
+    // The side swap: the two main characters trade places (when the stage allows it) and roles.
     void SwapCharacter();
 };
 

@@ -1,9 +1,7 @@
 #pragma once
-// A stage's note mapping: turns chart notes of a given id and tag into other ids and tags, or into
-// special note templates.
-//
-// Outline: the records and the two lookups the note spawner calls are here; the lookups still
-// find nothing, and reading mappings from stage data is still to come.
+// A stage's note mapping: a data asset that turns chart notes of a given id and tag into other ids
+// and tags, or into special note templates. Lookups compare ids and tags exactly, and the first
+// matching entry wins.
 #include <string>
 #include <string_view>
 #include <vector>

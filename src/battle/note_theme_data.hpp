@@ -1,18 +1,20 @@
 #pragma once
-// A note skin ("notes/" + skin id): its tap area and its short and long note templates.
-//
-// Outline: the fields the stage loader reads are here; the skins themselves are still to come.
+// A note skin ("notes/" + skin id): its tap area and its short and long note templates. The tap
+// area is an object of the skin's own tree, which the stage loader moves out of the instance.
+// Main thread only.
 #include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
 #include "engine/core/template.hpp"
 
 namespace br {
 
-class NoteThemeData : public eng::Component {
+class NoteThemeData : public eng::Cloneable<NoteThemeData> {
 public:
-    // The skin's tap area: an object of the skin instance, moved out of it by the stage loader.
     eng::Ref<eng::SceneObject> tapArea;
     eng::Template shortNote;
     eng::Template longNote;
+
+    void RemapRefs(eng::RefRemap& remap) override { remap.Remap(tapArea); }
 };
 
 }  // namespace br

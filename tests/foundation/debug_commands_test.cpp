@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/character.hpp"
 #include "battle/game_controller.hpp"
+#include "battle/map_data.hpp"
 #include "engine/core/log.hpp"
 #include "foundation/debug_list.hpp"
 #include "foundation/game_static.hpp"
@@ -18,7 +20,8 @@ namespace {
 using testing::MakeSongs;
 using testing::ProgressWorld;
 
-constexpr const char* kReloaded = "GameController :: ReloadScene";
+// The battle reloads by loading its scene, which this test world does not hold.
+constexpr const char* kReloaded = "Scene :: 'Game' is not in the build";
 
 // Weeks 0 to 2; the progress store holds a battle so that reloads can be seen.
 class DebugCommandsTest : public ::testing::Test {
@@ -75,9 +78,7 @@ TEST_F(DebugCommandsTest, IndexCommandsJumpAndReloadOrLogTheBadValue) {
         EXPECT_EQ(levels->currentSongId, c.expectedIndex);
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_TRUE(log.Contains(c.expectedLog)) << log.Lines().front().text;
-        if (std::string(c.expectedLog) != kReloaded) {
-            EXPECT_EQ(log.Lines().front().level, eng::LogLevel::Error);
-        }
+        EXPECT_EQ(log.Lines().front().level, eng::LogLevel::Error);
     }
 }
 
@@ -124,11 +125,17 @@ TEST_F(DebugCommandsTest, NoLoseAndSideSwap) {
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Khong chet :: not a number"));
 
     // In a menu only the flag changes; in a battle the stage swaps its characters too.
-    store->gameController->mapData = w.world.CreateObject("Stage")->AddComponent<MapData>();
+    auto* stage = w.world.CreateObject("Stage")->AddComponent<MapData>();
+    auto* player = w.world.CreateObject("player")->AddComponent<Character>();
+    auto* opponent = w.world.CreateObject("opponent")->AddComponent<Character>();
+    stage->myPlayer = player;
+    stage->opPlayer = opponent;
+    store->gameController->mapData = stage;
     log.Clear();
     plat::Console().Execute("sc");
     EXPECT_TRUE(levels->isSwapCharacter);
-    EXPECT_TRUE(log.Contains("MapData :: SwapCharacter"));
+    EXPECT_EQ(stage->myPlayer.Get(), opponent);
+    EXPECT_EQ(stage->opPlayer.Get(), player);
     store->gameController.Reset();
     log.Clear();
     plat::Console().Execute("sc");
