@@ -86,9 +86,9 @@ TEST(SongData, TheGamesSongListReadsCleanAndHoldsTheBuiltInSongs) {
     EXPECT_TRUE(songsPerWeek.contains(GameConfig::tryWeekId));
     EXPECT_EQ(*weekIds[GameConfig::tryWeekId].begin(), "");
     EXPECT_EQ(*weekIds[0].begin(), "");
-    EXPECT_TRUE(std::any_of(data.listSong.begin(), data.listSong.end(),
-                            [](const auto& s) { return !s->isIncludeInBuild; }))
-        << "one week is delivered as a content pack";
+    EXPECT_TRUE(std::any_of(data.listSong.begin(), data.listSong.end(), [](const auto& s) {
+        return !s->isIncludeInBuild;
+    })) << "one week is delivered as a content pack";
 
     const Song* whale = FindSong(data, "ca_voi_tren_mai_nha");
     ASSERT_NE(whale, nullptr);
