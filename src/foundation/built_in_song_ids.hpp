@@ -7,11 +7,18 @@
 
 namespace br::BuiltInSongIds {
 
-// The songs whose charts are inside the game, in song-list order. The first is the default song.
-inline constexpr std::array<std::string_view, 9> listSongIds{
-    "tutorial",         "static_bloom", "paper_satellites",    "copper_lullaby",
-    "salt_and_thunder", "lantern_tide", "ca_voi_tren_mai_nha", "cho_dem_bay_mau",
-    "ech_ngoi_day_ly",
+// The songs of the game's own content, in song-list order: their charts come with the game, or
+// with the content pack of their week (the songs whose isIncludeInBuild is false). The first is
+// the default song.
+inline constexpr std::array<std::string_view, 23> listSongIds{
+    "tutorial",         "count_me_in",       "warm_up_loop",
+    "static_bloom",     "paper_satellites",  "copper_lullaby",
+    "salt_and_thunder", "lantern_tide",      "ca_voi_tren_mai_nha",
+    "cho_dem_bay_mau",  "ech_ngoi_day_ly",   "rooftop_static",
+    "antenna_weather",  "moss_and_mischief", "thornwalk",
+    "telescope_heart",  "comet_ledger",      "small_hours",
+    "gearwork_waltz",   "minute_hand",       "gale_force_gala",
+    "mat_bao",          "last_light_rising",
 };
 
 // Songs unlocked on a first run (compared without regard to case).

@@ -40,17 +40,18 @@ TEST(SongData, TheGamesSongListReadsCleanAndHoldsTheBuiltInSongs) {
     const SongData& data = result.songData;
     ASSERT_GE(data.listSong.size(), 3u);
 
-    // The tutorial opens story mode: it is the first song and the only one of its week.
+    // The tutorial opens story mode: it is the first song, of week 0.
     EXPECT_EQ(data.listSong.front()->id, "tutorial");
     EXPECT_EQ(data.listSong.front()->week, 0);
-    EXPECT_EQ(data.listSong[1]->week, 1);
     EXPECT_EQ(GameConfig::defaultSongId, "tutorial");
 
-    // Every built-in id names a song of the list, in list order.
+    // Every built-in id names a song of the list, in list order. A song that is not in the game
+    // comes from the content pack of its week.
     ASSERT_EQ(BuiltInSongIds::listSongIds.size(), data.listSong.size());
     for (size_t i = 0; i < data.listSong.size(); ++i) {
-        EXPECT_EQ(data.listSong[i]->id, BuiltInSongIds::listSongIds[i]);
-        EXPECT_TRUE(data.listSong[i]->isIncludeInBuild);
+        const Song& song = *data.listSong[i];
+        EXPECT_EQ(song.id, BuiltInSongIds::listSongIds[i]);
+        EXPECT_EQ(song.isIncludeInBuild, song.weekId.empty()) << song.id;
     }
     for (std::string_view id : BuiltInSongIds::listSongIdsDefaultUnlock) {
         EXPECT_NE(FindSong(data, id), nullptr) << id;
@@ -59,21 +60,35 @@ TEST(SongData, TheGamesSongListReadsCleanAndHoldsTheBuiltInSongs) {
         EXPECT_NE(FindSong(data, id), nullptr) << id;
     }
 
-    // Story weeks follow each other from 0, each with two or three songs after the tutorial's.
+    // Story weeks follow each other from 0 in list order, each with two or three songs (the
+    // tutorial's week counts it), and one week id per pack week.
     std::map<int, int> songsPerWeek;
+    std::map<int, std::set<std::string>> weekIds;
     std::set<std::string> ids;
+    int previousWeek = 0;
     for (const auto& song : data.listSong) {
         ++songsPerWeek[song->week];
+        weekIds[song->week].insert(song->weekId);
+        EXPECT_GE(song->week, previousWeek) << song->id << ": weeks are listed in order";
+        previousWeek = song->week;
         EXPECT_TRUE(ids.insert(song->id).second) << "duplicate id " << song->id;
         EXPECT_FALSE(song->songName.empty() || song->singer.empty()) << song->id;
     }
     int expectedWeek = 0;
     for (const auto& [week, count] : songsPerWeek) {
         EXPECT_EQ(week, expectedWeek++);
-        if (week > 0) {
-            EXPECT_TRUE(count == 2 || count == 3) << "week " << week;
-        }
+        EXPECT_TRUE(count == 2 || count == 3) << "week " << week;
+        EXPECT_EQ(weekIds[week].size(), 1u) << "week " << week << " mixes packs";
     }
+    // The default tuning's week order names weeks 0 to 8 and its try week is 8: all exist, and
+    // the try week is in the game. The pack week is neither the first week nor the try week.
+    EXPECT_EQ(songsPerWeek.size(), 9u);
+    EXPECT_TRUE(songsPerWeek.contains(GameConfig::tryWeekId));
+    EXPECT_EQ(*weekIds[GameConfig::tryWeekId].begin(), "");
+    EXPECT_EQ(*weekIds[0].begin(), "");
+    EXPECT_TRUE(std::any_of(data.listSong.begin(), data.listSong.end(), [](const auto& s) {
+        return !s->isIncludeInBuild;
+    })) << "one week is delivered as a content pack";
 
     const Song* whale = FindSong(data, "ca_voi_tren_mai_nha");
     ASSERT_NE(whale, nullptr);

@@ -14,15 +14,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> ArtDescriptions() {
-    std::vector<fs::path> descriptions;
-    for (const char* folder : {"chars", "notes", "maps", "ui"}) {
-        for (const auto& entry :
-             fs::directory_iterator(tools_test::SourceDir() / "tools/art" / folder)) {
-            if (entry.path().extension() == ".json") descriptions.push_back(entry.path());
+// A description and the asset root its sheets were drawn into: the build's for the game's art, the
+// pack's content folder for a content pack's.
+struct ArtDescription {
+    fs::path path;
+    fs::path root;
+};
+
+std::vector<ArtDescription> ArtDescriptions() {
+    std::vector<ArtDescription> descriptions;
+    auto add = [&](const fs::path& source, const fs::path& root) {
+        for (const char* folder : {"chars", "notes", "maps", "ui"}) {
+            if (!fs::is_directory(source / folder)) continue;
+            for (const auto& entry : fs::directory_iterator(source / folder)) {
+                if (entry.path().extension() == ".json")
+                    descriptions.push_back({entry.path(), root});
+            }
         }
-    }
-    std::sort(descriptions.begin(), descriptions.end());
+    };
+    add(tools_test::SourceDir() / "tools/art", tools_test::BuildAssetsDir());
+    for (const std::string& pack : tools_test::PackIds())
+        add(tools_test::SourceDir() / "packs" / pack / "art", tools_test::PackContentDir() / pack);
+    std::sort(descriptions.begin(), descriptions.end(),
+              [](const ArtDescription& a, const ArtDescription& b) { return a.path < b.path; });
     return descriptions;
 }
 
@@ -32,8 +46,9 @@ arttool::Palette ArtPalette() {
 
 TEST(ArtContent, TheFirstArtSetIsDescribed) {
     std::set<std::string> ids;
-    for (const fs::path& path : ArtDescriptions())
-        ids.insert(path.parent_path().filename().string() + "/" + path.stem().string());
+    for (const ArtDescription& description : ArtDescriptions())
+        ids.insert(description.path.parent_path().filename().string() + "/" +
+                   description.path.stem().string());
     for (const char* id :
          {"chars/rico", "chars/lumi", "chars/kestrel", "notes/bright", "maps/rooftop", "ui/battle"})
         EXPECT_TRUE(ids.contains(id)) << id;
@@ -41,10 +56,10 @@ TEST(ArtContent, TheFirstArtSetIsDescribed) {
 
 TEST(ArtContent, EveryAtlasParsesAndItsFramesLieInsideTheSheetWithUniqueNames) {
     const arttool::Palette palette = ArtPalette();
-    for (const fs::path& description : ArtDescriptions()) {
-        for (const arttool::SheetOutput& output : arttool::BuildArt(description, palette)) {
+    for (const ArtDescription& description : ArtDescriptions()) {
+        for (const arttool::SheetOutput& output : arttool::BuildArt(description.path, palette)) {
             SCOPED_TRACE(output.path);
-            const fs::path base = tools_test::BuildAssetsDir() / output.path;
+            const fs::path base = description.root / output.path;
             const arttool::Rgba8Image image = arttool::ReadPng(base.string() + ".png");
             pugi::xml_document atlas;
             ASSERT_TRUE(atlas.load_file((base.string() + ".xml").c_str()));
@@ -70,11 +85,11 @@ TEST(ArtContent, EveryAtlasParsesAndItsFramesLieInsideTheSheetWithUniqueNames) {
 
 TEST(ArtContent, GeneratedSheetsHoldWhatTheToolDrawsFromTheDescriptions) {
     const arttool::Palette palette = ArtPalette();
-    for (const fs::path& description : ArtDescriptions()) {
-        for (const arttool::SheetOutput& output : arttool::BuildArt(description, palette)) {
+    for (const ArtDescription& description : ArtDescriptions()) {
+        for (const arttool::SheetOutput& output : arttool::BuildArt(description.path, palette)) {
             SCOPED_TRACE(output.path);
             const arttool::Sheet sheet = arttool::PackSheet(output.frames);
-            const fs::path base = tools_test::BuildAssetsDir() / output.path;
+            const fs::path base = description.root / output.path;
             const arttool::Rgba8Image image = arttool::ReadPng(base.string() + ".png");
             EXPECT_EQ(image.width, sheet.picture.Width());
             EXPECT_EQ(image.height, sheet.picture.Height());

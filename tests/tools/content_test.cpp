@@ -1,5 +1,6 @@
-// Checks the content that this build generated from tools/songs/: each song's MP3s against its
-// description and rendering, and each committed chart against the song's note events.
+// Checks the songs that this build generated from tools/songs/ and from the content packs'
+// packs/<weekId>/songs/: each song's MP3s against its description and rendering, and each
+// committed chart against the song's note events. One test per song, so they run side by side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,67 +20,87 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-std::vector<fs::path> SongDescriptions() {
-    std::vector<fs::path> descriptions;
-    for (const auto& entry : fs::directory_iterator(tools_test::SourceDir() / "tools/songs")) {
-        if (entry.path().extension() == ".json") descriptions.push_back(entry.path());
+// Where a song's files are: a song of the game has its charts in assets/Level and its music in
+// the build's assets; a pack's song has them in the pack's folders.
+struct SongSource {
+    fs::path description;
+    fs::path chartDir;
+    fs::path audioDir;
+};
+
+std::vector<SongSource> SongSources() {
+    std::vector<SongSource> sources;
+    auto add = [&](const fs::path& folder, const fs::path& chartDir, const fs::path& audioDir) {
+        if (!fs::is_directory(folder)) return;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().extension() == ".json")
+                sources.push_back({entry.path(), chartDir, audioDir});
+        }
+    };
+    add(tools_test::SourceDir() / "tools/songs", tools_test::SourceDir() / "assets/Level",
+        tools_test::BuildAssetsDir() / "MusicData");
+    for (const std::string& pack : tools_test::PackIds()) {
+        add(tools_test::SourceDir() / "packs" / pack / "songs",
+            tools_test::SourceDir() / "packs" / pack / "assets/Level",
+            tools_test::PackContentDir() / pack / "MusicData");
     }
-    std::sort(descriptions.begin(), descriptions.end());
-    return descriptions;
+    std::sort(sources.begin(), sources.end(), [](const SongSource& a, const SongSource& b) {
+        return a.description < b.description;
+    });
+    return sources;
 }
 
-std::string ChartPath(const std::string& fileId, charttool::Difficulty difficulty) {
-    return (tools_test::SourceDir() / "assets/Level" /
-            (charttool::ChartName(fileId, difficulty) + ".json"))
+std::string ChartPath(const SongSource& source, charttool::Difficulty difficulty) {
+    return (source.chartDir /
+            (charttool::ChartName(source.description.stem().string(), difficulty) + ".json"))
         .string();
 }
 
-TEST(Content, ThereIsAtLeastOneSong) {
-    EXPECT_FALSE(SongDescriptions().empty());
+void PrintTo(const SongSource& source, std::ostream* out) {
+    *out << source.description.filename().string();
 }
 
-TEST(Content, MusicFilesMatchTheDescriptionInLengthAndStart) {
+class SongContent : public ::testing::TestWithParam<SongSource> {};
+
+TEST(Content, ThereIsAtLeastOneSong) {
+    EXPECT_FALSE(SongSources().empty());
+}
+
+TEST_P(SongContent, MusicFilesMatchTheDescriptionInLengthAndStart) {
     constexpr double kLengthToleranceSeconds = 0.05;
-    for (const fs::path& path : SongDescriptions()) {
-        SCOPED_TRACE(path.filename().string());
-        const songtool::SongDescription song = songtool::LoadDescription(path);
-        const songtool::RenderedSong rendered =
-            songtool::RenderSong(song, songtool::BuildNoteEvents(song));
-        const double expected = songtool::SongLengthSeconds(song);
-        const std::pair<const char*, const songtool::StereoBuffer*> tracks[] = {
-            {"_Inst", &rendered.instrumental}, {"_Voices", &rendered.voice}};
-        for (const auto& [suffix, track] : tracks) {
-            const fs::path mp3 =
-                tools_test::BuildAssetsDir() / "MusicData" / (song.fileId + suffix + ".mp3");
-            ASSERT_TRUE(fs::exists(mp3)) << mp3;
-            const songtool::StereoBuffer decoded = songtool::ReadAudioFile(mp3);
-            EXPECT_NEAR(double(decoded.Frames()) / songtool::kSampleRate, expected,
-                        kLengthToleranceSeconds)
-                << mp3;
-            const long lag = songtool::MeasureLagFrames(*track, decoded,
-                                                        static_cast<long>(songtool::FrameAt(0.03)));
-            EXPECT_LE(std::abs(double(lag)) / songtool::kSampleRate,
-                      songtool::kMaxStartShiftSeconds)
-                << mp3;
-        }
+    const songtool::SongDescription song = songtool::LoadDescription(GetParam().description);
+    const songtool::RenderedSong rendered =
+        songtool::RenderSong(song, songtool::BuildNoteEvents(song));
+    const double expected = songtool::SongLengthSeconds(song);
+    const std::pair<const char*, const songtool::StereoBuffer*> tracks[] = {
+        {"_Inst", &rendered.instrumental}, {"_Voices", &rendered.voice}};
+    for (const auto& [suffix, track] : tracks) {
+        const fs::path mp3 = GetParam().audioDir / (song.fileId + suffix + ".mp3");
+        ASSERT_TRUE(fs::exists(mp3)) << mp3;
+        const songtool::StereoBuffer decoded = songtool::ReadAudioFile(mp3);
+        EXPECT_NEAR(double(decoded.Frames()) / songtool::kSampleRate, expected,
+                    kLengthToleranceSeconds)
+            << mp3;
+        const long lag =
+            songtool::MeasureLagFrames(*track, decoded, static_cast<long>(songtool::FrameAt(0.03)));
+        EXPECT_LE(std::abs(double(lag)) / songtool::kSampleRate, songtool::kMaxStartShiftSeconds)
+            << mp3;
     }
 }
 
-TEST(Content, CommittedChartsAreWhatTheChartToolWritesFromTheNoteEvents) {
-    for (const fs::path& path : SongDescriptions()) {
-        const std::string fileId = path.stem().string();
-        const fs::path eventsPath = tools_test::ContentDir() / (fileId + ".events.json");
-        const songtool::NoteEvents events = songtool::LoadNoteEvents(eventsPath);
-        // The events file is the description's events, read back to the microsecond.
-        EXPECT_EQ(
-            songtool::NoteEventsToJson(events),
-            songtool::NoteEventsToJson(songtool::BuildNoteEvents(songtool::LoadDescription(path))));
-        for (charttool::Difficulty difficulty : charttool::kDifficulties) {
-            const std::string chartPath = ChartPath(fileId, difficulty);
-            EXPECT_EQ(tools_test::ReadFile(chartPath),
-                      charttool::ChartText(charttool::BuildChart(events, difficulty)))
-                << chartPath << " is stale: rebuild it with the charts target";
-        }
+TEST_P(SongContent, CommittedChartsAreWhatTheChartToolWritesFromTheNoteEvents) {
+    const fs::path& path = GetParam().description;
+    const fs::path eventsPath = tools_test::ContentDir() / (path.stem().string() + ".events.json");
+    const songtool::NoteEvents events = songtool::LoadNoteEvents(eventsPath);
+    // The events file is the description's events, read back to the microsecond.
+    EXPECT_EQ(
+        songtool::NoteEventsToJson(events),
+        songtool::NoteEventsToJson(songtool::BuildNoteEvents(songtool::LoadDescription(path))));
+    for (charttool::Difficulty difficulty : charttool::kDifficulties) {
+        const std::string chartPath = ChartPath(GetParam(), difficulty);
+        EXPECT_EQ(tools_test::ReadFile(chartPath),
+                  charttool::ChartText(charttool::BuildChart(events, difficulty)))
+            << chartPath << " is stale: rebuild it with the charts target";
     }
 }
 
@@ -150,15 +171,18 @@ void CheckChart(const std::string& chartPath, const songtool::NoteEvents& events
     }
 }
 
-TEST(Content, EveryChartMatchesTheNoteEventsExactly) {
-    for (const fs::path& path : SongDescriptions()) {
-        const std::string fileId = path.stem().string();
-        const songtool::NoteEvents events =
-            songtool::LoadNoteEvents(tools_test::ContentDir() / (fileId + ".events.json"));
-        for (charttool::Difficulty difficulty : charttool::kDifficulties) {
-            CheckChart(ChartPath(fileId, difficulty), events, difficulty);
-        }
+TEST_P(SongContent, EveryChartMatchesTheNoteEventsExactly) {
+    const std::string fileId = GetParam().description.stem().string();
+    const songtool::NoteEvents events =
+        songtool::LoadNoteEvents(tools_test::ContentDir() / (fileId + ".events.json"));
+    for (charttool::Difficulty difficulty : charttool::kDifficulties) {
+        CheckChart(ChartPath(GetParam(), difficulty), events, difficulty);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Songs, SongContent, ::testing::ValuesIn(SongSources()),
+                         [](const ::testing::TestParamInfo<SongSource>& song) {
+                             return song.param.description.stem().string();
+                         });
 
 }  // namespace

@@ -3,10 +3,12 @@
 // the way the game reads it (short keys expanded, then parsed).
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "charttool/short_keys.hpp"
 
@@ -24,6 +26,41 @@ inline std::filesystem::path BuildAssetsDir() {
 inline std::filesystem::path ContentDir() {
     return BR_CONTENT_DIR;
 }
+// Where the build made the content packs' songs and art, and where it built the packs.
+inline std::filesystem::path PackContentDir() {
+    return BR_PACK_CONTENT_DIR;
+}
+inline std::filesystem::path PacksDir() {
+    return BR_PACKS_DIR;
+}
+// The content packs of the source, packs/<weekId>/, by week id, sorted.
+inline std::vector<std::string> PackIds() {
+    std::vector<std::string> ids;
+    const std::filesystem::path root = SourceDir() / "packs";
+    if (!std::filesystem::is_directory(root)) return ids;
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+        if (entry.is_directory()) ids.push_back(entry.path().filename().string());
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(const std::string& name)
+        : path_(std::filesystem::temp_directory_path() / ("tools_test_" + name)) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 inline std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);

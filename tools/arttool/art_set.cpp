@@ -4,6 +4,7 @@
 
 #include "character_sheet.hpp"
 #include "fields.hpp"
+#include "menu_art.hpp"
 #include "note_skin.hpp"
 #include "png_file.hpp"
 #include "songtool/json_file.hpp"
@@ -19,7 +20,7 @@ struct Kind {
     const char* folder;
 };
 constexpr Kind kKinds[] = {
-    {"character", "chars"}, {"noteSkin", "notes"}, {"stage", "maps"}, {"ui", "ui"}};
+    {"character", "chars"}, {"noteSkin", "notes"}, {"stage", "maps"}, {"ui", "ui"}, {"menu", "ui"}};
 
 std::vector<SheetOutput> BuildKind(const std::string& kind, const std::string& folder,
                                    const std::string& id, Fields& fields) {
@@ -33,12 +34,18 @@ std::vector<SheetOutput> BuildKind(const std::string& kind, const std::string& f
     if (kind == "noteSkin") {
         const NoteSkinDescription skin = ReadNoteSkin(fields);
         fields.Finish();
-        return {{sheet, NoteSkinFrames(skin)}};
+        return {{sheet, NoteSkinFrames(skin)},
+                {fmt::format("notes/icons/{}", id), {NoteSkinIcon(skin)}}};
     }
     if (kind == "stage") {
         const StageDescription stage = ReadStage(fields);
         fields.Finish();
         return {{sheet, StageFrames(stage)}};
+    }
+    if (kind == "menu") {
+        const MenuDescription menu = ReadMenu(fields);
+        fields.Finish();
+        return {{sheet, MenuFrames(menu)}};
     }
     // BuildArt let only the known kinds through: this is "ui".
     const UiDescription ui = ReadUi(fields);
@@ -63,7 +70,7 @@ std::vector<SheetOutput> BuildArt(const std::filesystem::path& description,
             }
             return BuildKind(kind, folder, id, fields);
         }
-        fields.Fail("kind", "expected character, noteSkin, stage or ui");
+        fields.Fail("kind", "expected character, noteSkin, stage, ui or menu");
     });
 }
 

@@ -2,9 +2,10 @@
 // From an art description to the sheets it makes. A description is a JSON file
 // tools/art/<folder>/<id>.json whose "kind" matches its folder:
 //   chars/<id>.json  "character"  ->  chars/<id>/sheet and chars/icons/<id>
-//   notes/<id>.json  "noteSkin"   ->  notes/<id>/sheet
+//   notes/<id>.json  "noteSkin"   ->  notes/<id>/sheet and notes/icons/<id>
 //   maps/<id>.json   "stage"      ->  maps/<id>/sheet
-//   ui/<id>.json     "ui"         ->  ui/<id>/sheet
+//   ui/<id>.json     "ui"         ->  ui/<id>/sheet (the battle's interface)
+//   ui/<id>.json     "menu"       ->  ui/<id>/sheet (buttons, panels, week banners)
 // Each sheet is written as <path>.png with its atlas text <path>.xml, under an asset root.
 #include <filesystem>
 #include <string>

@@ -118,6 +118,16 @@ Fields Fields::Object(const std::string& key) {
     return Fields(Get(key), PathOf(key), palette_);
 }
 
+std::vector<Fields> Fields::List(const std::string& key) {
+    if (!Has(key)) return {};
+    const nlohmann::json& value = Get(key);
+    if (!value.is_array()) Fail(key, "expected a list of objects");
+    std::vector<Fields> items;
+    for (std::size_t i = 0; i < value.size(); ++i)
+        items.emplace_back(value[i], fmt::format("{}[{}]", PathOf(key), i), palette_);
+    return items;
+}
+
 void Fields::Finish() const {
     for (const auto& [key, value] : object_.items()) {
         if (!read_.contains(key)) Fail(key, "is not a member of this object");

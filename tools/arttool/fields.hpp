@@ -34,6 +34,8 @@ public:
                        const std::string& fallback);
     std::vector<std::string> TextList(const std::string& key);
     Fields Object(const std::string& key);
+    // A list of objects; absent reads as empty.
+    std::vector<Fields> List(const std::string& key);
 
     // Throws when the object has a member that was never read.
     void Finish() const;

@@ -12,6 +12,12 @@ Shape Glyph(char character, Vec2 centre, float height, float stroke) {
         return Shape::Arc(at(x, y), radius * height, from, to, stroke);
     };
     switch (character) {
+        case '0': {
+            const float inner = stroke / height;
+            return Shape::Ellipse(at(0, 0), 0.3f * height, 0.5f * height)
+                .Subtract(
+                    Shape::Ellipse(at(0, 0), (0.3f - inner) * height, (0.5f - inner) * height));
+        }
         case '1':
             return line(at(0.04f, -0.5f), at(0.04f, 0.5f))
                 .Add(line(at(-0.2f, -0.3f), at(0.04f, -0.5f)))
@@ -22,6 +28,23 @@ Shape Glyph(char character, Vec2 centre, float height, float stroke) {
                 .Add(line(at(-0.28f, 0.5f), at(0.3f, 0.5f)));
         case '3':
             return arc(-0.01f, -0.26f, 0.24f, 195, 450).Add(arc(0, 0.235f, 0.265f, 270, 525));
+        case '4':
+            return line(at(0.14f, -0.5f), at(-0.3f, 0.2f))
+                .Add(line(at(-0.3f, 0.2f), at(0.32f, 0.2f)))
+                .Add(line(at(0.14f, -0.5f), at(0.14f, 0.5f)));
+        case '5':
+            return line(at(-0.2f, -0.5f), at(0.28f, -0.5f))
+                .Add(line(at(-0.2f, -0.5f), at(-0.25f, 0.04f)))
+                .Add(arc(-0.02f, 0.2f, 0.28f, 215, 505));
+        case '6':
+            return arc(0, 0.2f, 0.28f, 0, 360).Add(arc(0.42f, 0.2f, 0.7f, 180, 245));
+        case '7':
+            return line(at(-0.28f, -0.5f), at(0.3f, -0.5f))
+                .Add(line(at(0.3f, -0.5f), at(-0.06f, 0.5f)));
+        case '8':
+            return arc(0, -0.25f, 0.22f, 0, 360).Add(arc(0, 0.22f, 0.27f, 0, 360));
+        case '9':
+            return arc(0, -0.2f, 0.28f, 0, 360).Add(arc(-0.42f, -0.2f, 0.7f, 0, 65));
         case 'G':
             return arc(0, 0, 0.47f, 20, 318)
                 .Add(line(at(0.05f, 0.06f), at(0.44f, 0.06f)))

@@ -1,6 +1,6 @@
 #pragma once
-// Stroke glyphs for the battle countdown, drawn as shapes: "3", "2", "1", "G" and "o". A glyph
-// is laid out on a box one unit tall centred on its origin (y from -0.5 to 0.5).
+// Stroke glyphs drawn as shapes: the digits "0" to "9" (the countdown, the week banners), "G" and
+// "o". A glyph is laid out on a box one unit tall centred on its origin (y from -0.5 to 0.5).
 #include "shape.hpp"
 
 namespace arttool {

@@ -8,15 +8,48 @@
 namespace arttool {
 namespace {
 
+// A polygon given on a unit square centred on the origin, scaled, turned clockwise by `degrees`
+// and rounded.
+Shape Outline(const std::vector<Vec2>& unit, Vec2 centre, float scale, float degrees,
+              float rounding) {
+    std::vector<Vec2> points;
+    for (const Vec2& p : unit)
+        points.push_back(Rotate(centre + p * scale, centre, degrees));
+    return Shape::Polygon(points, rounding);
+}
+
 // An arrow of the given size pointing up, turned clockwise by `degrees`, with rounded corners.
 Shape Arrow(Vec2 centre, float size, float degrees, float grow) {
-    const float s = size * 0.86f;
-    const Vec2 outline[] = {{0, -0.5f},      {0.5f, 0.0f},   {0.19f, 0.0f}, {0.19f, 0.46f},
-                            {-0.19f, 0.46f}, {-0.19f, 0.0f}, {-0.5f, 0.0f}};
-    std::vector<Vec2> points;
-    for (const Vec2& p : outline)
-        points.push_back(Rotate(centre + p * s, centre, degrees));
-    return Shape::Polygon(points, size * 0.07f + grow);
+    static const std::vector<Vec2> kArrow = {{0, -0.5f},     {0.5f, 0.0f},    {0.19f, 0.0f},
+                                             {0.19f, 0.46f}, {-0.19f, 0.46f}, {-0.19f, 0.0f},
+                                             {-0.5f, 0.0f}};
+    return Outline(kArrow, centre, size * 0.86f, degrees, size * 0.07f + grow);
+}
+
+// The outer shape of a head of the skin's style pointing up, turned clockwise by `degrees` and
+// grown by `grow`: what the rim, the receptor's body and the confirm glow follow.
+Shape Silhouette(HeadStyle style, Vec2 centre, float size, float degrees, float grow) {
+    switch (style) {
+        case HeadStyle::Chevron: {
+            // A thick V: reads at a glance even when notes crowd.
+            static const std::vector<Vec2> kChevron = {{0, -0.46f}, {0.5f, 0.04f}, {0.5f, 0.4f},
+                                                       {0, -0.06f}, {-0.5f, 0.4f}, {-0.5f, 0.04f}};
+            return Outline(kChevron, centre, size * 0.9f, degrees, size * 0.06f + grow);
+        }
+        case HeadStyle::Round:
+            return Shape::Circle(centre, size * 0.48f + grow);
+        case HeadStyle::Arrow:
+            break;
+    }
+    return Arrow(centre, size, degrees, grow);
+}
+
+// The coloured part of a head: the silhouette, and for a round badge the arrow cut out of it,
+// so that the layer painted under it shows through the cut.
+Shape Head(HeadStyle style, Vec2 centre, float size, float degrees) {
+    Shape head = Silhouette(style, centre, size, degrees, 0);
+    if (style == HeadStyle::Round) head.Subtract(Arrow(centre, size * 0.52f, degrees, 0));
+    return head;
 }
 
 float LaneAngle(std::size_t lane) {
@@ -26,9 +59,9 @@ float LaneAngle(std::size_t lane) {
 
 void PaintHead(Canvas& canvas, const NoteSkinDescription& skin, Vec2 centre, float size,
                float angle, const Colour& colour) {
-    Paint(canvas, Arrow(centre, size, angle, skin.rimWidth),
+    Paint(canvas, Silhouette(skin.style, centre, size, angle, skin.rimWidth),
           {skin.rim, skin.outline, skin.outlineWidth});
-    Paint(canvas, Arrow(centre, size, angle, 0),
+    Paint(canvas, Head(skin.style, centre, size, angle),
           {colour, {}, 0, Shade(colour, -0.25f), size * 0.06f});
     // A highlight along the arrow's upper left edge.
     const Vec2 from = Rotate(centre + Vec2{-size * 0.3f, -size * 0.06f}, centre, angle);
@@ -43,10 +76,10 @@ Frame Square(const NoteSkinDescription& skin, std::string name) {
 void PaintReceptor(Canvas& canvas, const NoteSkinDescription& skin, float size, float angle,
                    const Colour& inner) {
     const Vec2 centre{skin.frameSize / 2.0f, skin.frameSize / 2.0f};
-    Paint(canvas, Arrow(centre, size, angle, skin.rimWidth),
+    Paint(canvas, Silhouette(skin.style, centre, size, angle, skin.rimWidth),
           {skin.receptor, skin.outline, skin.outlineWidth, Shade(skin.receptor, -0.2f),
            size * 0.04f});
-    Paint(canvas, Arrow(centre, size * 0.62f, angle, 0),
+    Paint(canvas, Head(skin.style, centre, size * 0.62f, angle),
           {inner, skin.outline, skin.outlineWidth * 0.6f});
 }
 
@@ -54,6 +87,10 @@ void PaintReceptor(Canvas& canvas, const NoteSkinDescription& skin, float size, 
 
 NoteSkinDescription ReadNoteSkin(Fields& fields) {
     NoteSkinDescription skin;
+    const std::string style = fields.Choice("style", {"arrow", "chevron", "round"}, "arrow");
+    skin.style = style == "chevron" ? HeadStyle::Chevron
+                 : style == "round" ? HeadStyle::Round
+                                    : HeadStyle::Arrow;
     skin.frameSize = fields.Integer("frameSize", 150);
     skin.arrowSize = fields.Number("arrowSize");
     skin.outlineWidth = fields.Number("outlineWidth");
@@ -153,8 +190,8 @@ std::vector<Frame> NoteSkinFrames(const NoteSkinDescription& skin) {
             const float reach = (skin.frameSize - size) / 2 - skin.rimWidth - skin.outlineWidth - 2;
             for (int ring = 3; ring >= 1; --ring) {
                 Fill(confirm.picture,
-                     Arrow(centre, size, angle,
-                           skin.rimWidth + reach * ring / 3.0f * (0.6f + 0.4f * t)),
+                     Silhouette(skin.style, centre, size, angle,
+                                skin.rimWidth + reach * ring / 3.0f * (0.6f + 0.4f * t)),
                      Mix(skin.glow, colour, 0.4f).WithAlpha((0.5f - 0.35f * t) / ring));
             }
             PaintHead(confirm.picture, skin, centre, size, angle,
@@ -163,6 +200,14 @@ std::vector<Frame> NoteSkinFrames(const NoteSkinDescription& skin) {
         }
     }
     return frames;
+}
+
+Frame NoteSkinIcon(const NoteSkinDescription& skin) {
+    Frame icon = Square(skin, "icon");
+    const Vec2 centre{skin.frameSize / 2.0f, skin.frameSize / 2.0f};
+    PaintHead(icon.picture, skin, centre, skin.arrowSize, LaneAngle(2),
+              skin.lanes.at(kLaneNames[2]));
+    return icon;
 }
 
 }  // namespace arttool

@@ -1,9 +1,10 @@
 #pragma once
-// A note skin: per lane (left, down, up, right) an arrow head in the lane's colour, a hold body
+// A note skin: per lane (left, down, up, right) a head in the lane's colour, a hold body
 // (stretched along the hold), a hold end (its rounded end up), and the grey receptor with its
 // press and confirm frames. Frame names: "left note0000", "left hold0000", "left hold end0000",
 // "left static0000", "left press0000".., "left confirm0000"..; heads and receptor frames share one
-// square size with the arrow at the centre, so they line up on the same pivot.
+// square size with the arrow at the centre, so they line up on the same pivot. The style gives the
+// head's shape: an `arrow`, a `chevron`, or a `round` badge with the arrow cut out of it.
 #include <map>
 #include <string>
 #include <vector>
@@ -13,7 +14,10 @@
 
 namespace arttool {
 
+enum class HeadStyle { Arrow, Chevron, Round };
+
 struct NoteSkinDescription {
+    HeadStyle style = HeadStyle::Arrow;
     int frameSize = 0;
     float arrowSize = 0, outlineWidth = 0, rimWidth = 0;
     Colour outline, rim, receptor, receptorDeep, glow;
@@ -25,5 +29,7 @@ struct NoteSkinDescription {
 
 NoteSkinDescription ReadNoteSkin(Fields& fields);
 std::vector<Frame> NoteSkinFrames(const NoteSkinDescription& skin);
+// The skin's icon for the selection panels and reward rows: its up head alone, frame "icon".
+Frame NoteSkinIcon(const NoteSkinDescription& skin);
 
 }  // namespace arttool

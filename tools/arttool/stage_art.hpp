@@ -1,8 +1,9 @@
 #pragma once
 // A stage's art: the backdrop layers and the stage objects. Frame names: "sky0000" (a vertical
-// gradient with a moon and seeded stars), "skyline far0000" and "skyline near0000" (rows of
-// seeded buildings with lit windows, the far one paler), "floor0000" (the roof the characters
-// stand on) and "speaker0000" (the speaker the girlfriend stands on).
+// gradient with a moon and seeded stars), "skyline far0000" and "skyline near0000" (a seeded row
+// of towers, peaked houses or domes with lit windows, or rolling hills with lit trees),
+// "floor0000" (the ground the characters stand on), "speaker0000" (the speaker the girlfriend
+// stands on) and one frame "<name>0000" per prop (a street lamp, a crate or a paper lantern).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,11 +13,23 @@
 
 namespace arttool {
 
+enum class SkylineStyle { Towers, Peaked, Domes, Hills };
+
 struct SkylineLayer {
     std::string name;
+    SkylineStyle style = SkylineStyle::Towers;
     int width = 0, height = 0;
     Colour colour;
     float minHeight = 0, maxHeight = 0, minWidth = 0, maxWidth = 0, litWindows = 0;
+};
+
+enum class PropKind { Lamp, Crate, Lantern };
+
+struct Prop {
+    std::string name;
+    PropKind kind = PropKind::Crate;
+    int width = 0, height = 0;
+    Colour colour, trim, glow;
 };
 
 struct StageDescription {
@@ -32,6 +45,7 @@ struct StageDescription {
     Colour floor, floorEdge;
     int speakerWidth = 0, speakerHeight = 0;
     Colour speakerBody, speakerCone, speakerTrim;
+    std::vector<Prop> props;
 };
 
 StageDescription ReadStage(Fields& fields);

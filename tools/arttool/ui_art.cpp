@@ -1,33 +1,11 @@
 #include "ui_art.hpp"
 
-#include <string_view>
-
-#include "glyphs.hpp"
+#include "lettering.hpp"
 #include "painter.hpp"
+#include "panel_art.hpp"
 
 namespace arttool {
 namespace {
-
-// The glyphs of a short text side by side, each advancing by `advance` of the height.
-Shape Lettering(std::string_view text, Vec2 centre, float height, float stroke, float advance) {
-    Shape strokes;
-    const float start = -(static_cast<float>(text.size()) - 1) * advance * height / 2;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        strokes.Add(Glyph(text[i], centre + Vec2{start + i * advance * height, 0}, height, stroke));
-    return strokes;
-}
-
-// Lettering with a thick outline over a soft drop shadow, so it reads over any stage.
-void PaintLettering(Canvas& canvas, std::string_view text, Vec2 centre, float height,
-                    const Colour& fill, const UiDescription& ui) {
-    const float stroke = height * 0.16f;
-    const float border = ui.outlineWidth * 1.6f;
-    const Vec2 drop{ui.outlineWidth, ui.outlineWidth * 1.4f};
-    Paint(canvas, Lettering(text, centre + drop, height, stroke, 0.92f),
-          {ui.outline.WithAlpha(0.4f), ui.outline.WithAlpha(0.4f), border});
-    Paint(canvas, Lettering(text, centre, height, stroke, 0.92f),
-          {fill, ui.outline, border, Shade(fill, -0.25f), stroke * 0.2f});
-}
 
 Frame HealthBar(const UiDescription& ui) {
     Frame frame{"health bar0000", Canvas(ui.barWidth, ui.barHeight)};
@@ -65,24 +43,7 @@ Frame PauseButton(const UiDescription& ui) {
 }
 
 Frame ResultPanel(const UiDescription& ui) {
-    Frame frame{"result panel0000", Canvas(ui.panelWidth, ui.panelHeight)};
-    const float w = static_cast<float>(ui.panelWidth), h = static_cast<float>(ui.panelHeight);
-    const float o = ui.outlineWidth;
-    const float corner = w * 0.07f;
-    const Shape panel = Shape::Box({w / 2, h / 2}, {w / 2 - o - 1, h / 2 - o - 1}, corner);
-    Paint(frame.picture, panel, {ui.panelEdge, ui.outline, o});
-    const Shape inner = Shape::Box({w / 2, h / 2}, {w / 2 - o - 10, h / 2 - o - 10}, corner * 0.7f);
-    Fill(frame.picture, inner, ui.panelFill);
-    // Faint diagonal stripes inside, and a header band for the title.
-    for (float x = -h; x < w; x += 46) {
-        Fill(frame.picture, Shape::Capsule({x, h}, {x + h, 0}, 8).ClipTo(inner),
-             ui.light.WithAlpha(0.04f));
-    }
-    Paint(frame.picture,
-          Shape::Box({w / 2, o + 10 + h * 0.07f}, {w / 2 - o - 10, h * 0.07f}, corner * 0.7f)
-              .ClipTo(inner),
-          {ui.panelHeader, {}, 0, Shade(ui.panelHeader, -0.2f), 5});
-    return frame;
+    return PanelFrame("result panel0000", ui.panel, ui.outline, ui.light, ui.outlineWidth);
 }
 
 Frame CountdownDigit(const UiDescription& ui, const std::string& name, char digit,
@@ -91,7 +52,8 @@ Frame CountdownDigit(const UiDescription& ui, const std::string& name, char digi
     const float s = static_cast<float>(ui.countdownSize);
     const Vec2 c{s / 2, s / 2};
     Fill(frame.picture, Shape::Circle(c, s * 0.46f), colour.WithAlpha(0.18f));
-    PaintLettering(frame.picture, std::string(1, digit), c, s * 0.56f, colour, ui);
+    PaintLettering(frame.picture, std::string(1, digit), c, s * 0.56f, colour, ui.outline,
+                   ui.outlineWidth);
     return frame;
 }
 
@@ -103,7 +65,7 @@ Frame GoCard(const UiDescription& ui) {
     const float tilt = -5;
     Paint(frame.picture, Shape::Box(c, {w * 0.42f, h * 0.34f}, h * 0.1f, tilt),
           {ui.goCard, ui.outline, ui.outlineWidth * 1.4f, Shade(ui.goCard, -0.25f), h * 0.04f});
-    PaintLettering(frame.picture, "Go", c, h * 0.46f, ui.goText, ui);
+    PaintLettering(frame.picture, "Go", c, h * 0.46f, ui.goText, ui.outline, ui.outlineWidth);
     return frame;
 }
 
@@ -127,10 +89,7 @@ UiDescription ReadUi(Fields& fields) {
     ui.pauseFill = pause.ColourOf("fill");
     pause.Finish();
     Fields panel = fields.Object("resultPanel");
-    std::tie(ui.panelWidth, ui.panelHeight) = panel.Size("size", 16, 2048);
-    ui.panelFill = panel.ColourOf("fill");
-    ui.panelEdge = panel.ColourOf("edge");
-    ui.panelHeader = panel.ColourOf("header");
+    ui.panel = ReadPanelLook(panel);
     panel.Finish();
     Fields countdown = fields.Object("countdown");
     ui.countdownSize = countdown.Integer("size", 240);

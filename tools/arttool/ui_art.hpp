@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fields.hpp"
+#include "panel_art.hpp"
 #include "sheet.hpp"
 
 namespace arttool {
@@ -19,8 +20,7 @@ struct UiDescription {
     Colour barTrack, barPlayer, barOpponent;
     int pauseSize = 0;
     Colour pauseFill;
-    int panelWidth = 0, panelHeight = 0;
-    Colour panelFill, panelEdge, panelHeader;
+    PanelLook panel;
     int countdownSize = 0;
     Colour countdownColours[3];  // for "3", "2" and "1"
     int goWidth = 0, goHeight = 0;
