@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <span>
 
-#include "battle/battle_scene.hpp"
+#include "battle/game_controller.hpp"
 #include "engine/anim/animator_controller.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
@@ -68,6 +68,7 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
     });
     RegisterSongDataLoader();
     RegisterScenes(*world_);
+    GameController::debugKeys = commandLine_.dev;
 }
 
 int GameApp::ListSongs() {
@@ -85,6 +86,7 @@ GameApp::~GameApp() {
     input_.reset();
     world_.reset();
     battleRun_.reset();
+    GameController::debugKeys = false;
     audio_.reset();
     display_.reset();
     eng::Resources::ClearCache();
@@ -124,10 +126,8 @@ int GameApp::Run() {
             return 2;
         }
         battleRun_->Install(*world_);
-        world_->LoadScene(kBattleSceneName);
-    } else {
-        world_->LoadScene(kFirstScene);
     }
+    world_->LoadScene(kFirstScene);
     saves_.AfterFrame(*world_);
 
     if (commandLine_.headless) {

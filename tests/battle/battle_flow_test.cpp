@@ -10,6 +10,7 @@
 #include "battle/input_script.hpp"
 #include "battle_harness.hpp"
 #include "engine/core/scene_object.hpp"
+#include "foundation/game_static.hpp"
 
 namespace br::test {
 namespace {
@@ -51,11 +52,11 @@ TEST(EndOfSong, AutoplayHitsEveryPlayerNotePerfectAndTheResultAddsTheScoreOnce) 
     EXPECT_FLOAT_EQ(c.GetAccuracy(), 100.0f);
     EXPECT_TRUE(c.gameUI->gGameResult->ActiveSelf());
     EXPECT_GT(c.score, 0);
-    EXPECT_EQ(StandaloneBattleHost::GetHighScore("test"), c.score);
-    EXPECT_EQ(battle.Host().currentScore, c.score);
+    EXPECT_EQ(GameStatic::getHighScore("test"), c.score);
+    EXPECT_EQ(battle.Levels().currentScore, c.score);
     // Leaving from the result (next song) adds nothing more.
     c.NextLevel();
-    EXPECT_EQ(battle.Host().currentScore, c.score);
+    EXPECT_EQ(battle.Levels().currentScore, c.score);
 }
 
 struct MoveCase {
@@ -80,11 +81,11 @@ TEST_P(SongMoves, ReloadTheBattleWithTheNewSong) {
     ASSERT_TRUE(before->loadOperation);  // the result preloads the next battle
     (before->*param.move)();
     (before->*param.move)();  // a second press does nothing more
-    EXPECT_EQ(battle.Host().currentSongId, param.songAfter);
+    EXPECT_EQ(battle.Levels().currentSongId, param.songAfter);
     const eng::Ref<GameController> old = before;
     ASSERT_TRUE(battle.StepUntil([&] { return !old && GameController::THIS; }, 5.0));
     battle.Step();  // the new battle starts loading its song in its first frame
-    EXPECT_EQ(battle.Controller().songID, battle.Host().songs[param.songAfter]->id);
+    EXPECT_EQ(battle.Controller().songID, battle.Levels().listSong[param.songAfter]->id);
     EXPECT_EQ(battle.Controller().gameState, PREPARING);
 }
 
@@ -104,6 +105,7 @@ TEST(Losing, WithoutARewardedAdvertTheReviveOfferEndsTheGame) {
                                     {4.0f, 1, true},
                                     {4.2f, 2, true},
                                     {4.4f, 3, true}}));
+    battle.mobileAds->SetFill(plat::AdFormat::RewardedInterstitial, plat::FakeFill::NoFill);
     battle.Load();
     ASSERT_TRUE(battle.StepUntil([&] { return !ended.outcomes.empty(); }, 20.0));
     EXPECT_EQ(ended.outcomes, std::vector<std::string>{"game_over"});
