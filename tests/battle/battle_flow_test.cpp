@@ -21,16 +21,6 @@ std::vector<NoteSpec> MixedChart() {
             {7.5f, 0, true},  {8.0f, 1, true}};
 }
 
-struct EndRecorder {
-    std::vector<std::string> outcomes;
-    EndRecorder() {
-        GameController::onBattleEnded = [this](GameController&, std::string_view outcome) {
-            outcomes.emplace_back(outcome);
-        };
-    }
-    ~EndRecorder() { GameController::onBattleEnded = nullptr; }
-};
-
 void AddAutoPlayer(BattleHarness& battle) {
     battle.World().CreateObject("bot")->AddComponent<AutoPlayer>(battle.Touches());
 }

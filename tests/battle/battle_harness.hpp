@@ -63,6 +63,17 @@ inline std::string MakeChart(const std::vector<NoteSpec>& notes, int bpm = 120,
         bpm, speedOffset, notes.size(), segments);
 }
 
+// The outcomes the battle reports while it lives ("complete", "game_over", "home").
+struct EndRecorder {
+    std::vector<std::string> outcomes;
+    EndRecorder() {
+        GameController::onBattleEnded = [this](GameController&, std::string_view outcome) {
+            outcomes.emplace_back(outcome);
+        };
+    }
+    ~EndRecorder() { GameController::onBattleEnded = nullptr; }
+};
+
 class BattleHarness {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
