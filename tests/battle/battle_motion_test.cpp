@@ -1,9 +1,11 @@
-// The battle's tweens: the focus slide goes with the controller, and the beat's scale pulse.
+// The battle's tweens and animations: the focus slide goes with the controller, a start
+// animation of frames holds the song for one pass, and the beat's scale pulse.
 #include <gtest/gtest.h>
 
 #include "battle/character.hpp"
 #include "battle/image_scale_tick.hpp"
 #include "battle_harness.hpp"
+#include "engine/anim/frame_sequence.hpp"
 #include "engine/core/scene_object.hpp"
 
 namespace br::test {
@@ -24,6 +26,30 @@ TEST(FocusSlide, TheControllersTweensGoWithIt) {
     battle.Step();
     EXPECT_FALSE(eng::Tweens().IsTweening(background));
     EXPECT_EQ(eng::Tweens().ActiveCount(), 0);
+}
+
+TEST(StartAnimations, AFrameAnimationPlaysOnePassThenTheSongStarts) {
+    BattleHarness battle(MakeChart({{30.0f, 0, true}}));
+    eng::Ref<eng::SceneObject> intro;
+    battle.customizeStage = [&](MapData& stage) {
+        eng::SceneObject* object = stage.GetWorld().CreateObject("intro", &stage.Owner());
+        auto* frames = object->AddComponent<eng::FrameSequence>();
+        frames->frames.resize(24);  // two seconds at 12 frames a second
+        frames->loop = true;
+        object->SetActive(false);
+        stage.listStartAnimation.emplace_back(object);
+        intro = object;
+    };
+    battle.Load();
+    battle.Step(2);
+    ASSERT_TRUE(intro);
+    EXPECT_TRUE(intro->ActiveSelf());
+    EXPECT_FALSE(battle.Controller().isAnimationDone);
+    const double started = battle.Now();
+    ASSERT_TRUE(battle.StepUntil([&] { return battle.Controller().isAnimationDone; }, 5.0));
+    EXPECT_NEAR(battle.Now() - started, 2.0, 2.5 * BattleHarness::kFrame);
+    EXPECT_FALSE(intro->ActiveSelf());
+    EXPECT_TRUE(battle.Controller().isStarted);
 }
 
 TEST(ImageScaleTick, EachBeatPulsesFromTheBaseSizeAndBack) {
