@@ -2,24 +2,26 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <fmt/format.h>
 
+#include "app/boot_loader.hpp"
 #include "battle/auto_player.hpp"
-#include "battle/battle_host.hpp"
 #include "battle/battle_scene.hpp"
 #include "battle/game_controller.hpp"
 #include "battle/health_bar.hpp"
 #include "battle/input_script.hpp"
-#include "battle/song_audio_player.hpp"
 #include "battle/touch_input.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
+#include "foundation/level_controller.hpp"
 #include "foundation/song_data.hpp"
 #include "platform/app/app_services.hpp"
+#include "screens/alpha_loading.hpp"
 
 namespace br {
 namespace {
@@ -28,6 +30,15 @@ Difficulty ParseDifficulty(const std::optional<std::string>& name) {
     if (name == "easy") return Difficulty::easy;
     if (name == "hard") return Difficulty::hard;
     return Difficulty::normal;
+}
+
+// The song player's file in the application's assets.
+bool HasPackagedAudio(const std::string& name) {
+    std::error_code ignored;
+    for (const std::filesystem::path& root : eng::Resources::Roots())
+        if (std::filesystem::is_regular_file(root / "MusicData" / (name + ".mp3"), ignored))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -48,25 +59,19 @@ std::string DescribeSongList(const std::vector<std::shared_ptr<Song>>& songs) {
 std::unique_ptr<BattleRun> BattleRun::Create(const CommandLine& commandLine, std::string& error) {
     std::unique_ptr<BattleRun> run(new BattleRun());
     run->commandLine_ = commandLine;
-    run->songs_ = LoadSongList();
-    const auto& songs = run->songs_;
-    auto it = std::find_if(songs.begin(), songs.end(),
-                           [&](const auto& s) { return s && s->id == *commandLine.song; });
-    if (it == songs.end()) {
+    const auto songs = LoadSongList();
+    const std::string& id = *commandLine.song;
+    if (std::none_of(songs.begin(), songs.end(), [&](const auto& s) { return s && s->id == id; })) {
         // A song whose chart and audio are in the package but not yet in the song list plays as
         // a record of its own.
-        const std::string& id = *commandLine.song;
-        if (!eng::Resources::Exists("Level/" + id) || FindSongAudioFile(id + "_Inst").empty()) {
+        if (!eng::Resources::Exists("Level/" + id) || !HasPackagedAudio(id + "_Inst")) {
             error = "no song '" + id + "' in the song list (see --list-songs)";
             return nullptr;
         }
         eng::Log::Warning("Beat Rival :: {} is not in the song list; playing its chart alone", id);
-        auto song = std::make_shared<Song>(id, id, id, "", true, false, true,
-                                           !FindSongAudioFile(id + "_Voices").empty());
-        run->songs_.push_back(song);
-        it = std::prev(run->songs_.end());
+        run->extraSong_ = std::make_shared<Song>(id, id, id, "", true, false, true,
+                                                 HasPackagedAudio(id + "_Voices"));
     }
-    run->songIndex_ = static_cast<int>(it - songs.begin());
     if (commandLine.script) {
         std::ifstream file(*commandLine.script);
         if (!file) {
@@ -87,23 +92,30 @@ std::unique_ptr<BattleRun> BattleRun::Create(const CommandLine& commandLine, std
 BattleRun::~BattleRun() {
     GameController::onBattleEnded = nullptr;
     SetBattleSceneExtras(nullptr);
+    BootLoader::start = nullptr;
+}
+
+void BattleRun::EnterBattle(eng::World& world) {
+    LevelController* levels = LevelController::ins.Get();
+    if (!levels) {
+        eng::Log::Error("Beat Rival :: no level controller to play {} with", *commandLine_.song);
+        plat::App().Quit();
+        return;
+    }
+    if (extraSong_ && !levels->GetSong(extraSong_->id)) levels->listSong.push_back(extraSong_);
+    levels->gameDifficultMode = ParseDifficulty(commandLine_.difficulty);
+    levels->StartGame(PlayMode::FreePlay, *commandLine_.song, false);
+    if (AlphaLoading* overlay = AlphaLoading::Instance()) overlay->StartLoading(0.5f);
+    world.LoadSceneAsync(kBattleSceneName);
 }
 
 void BattleRun::Install(eng::World& world) {
-    auto host = std::make_unique<StandaloneBattleHost>();
-    host->songs = songs_;
-    host->currentSongId = songIndex_;
-    host->difficulty = ParseDifficulty(commandLine_.difficulty);
-    host->onChangeLevel = [&world] { world.LoadScene(kBattleSceneName); };
-    InstallBattleHost(std::move(host));
+    BootLoader::start = [this](eng::World& w) { EnterBattle(w); };
 
     auto touches = std::make_unique<ScriptedTouches>();
     touches->Attach(world);
     touches_ = touches.get();
     InstallTouchInput(std::move(touches));
-
-    for (const auto& s : songs_)
-        if (s) RegisterPlainStage(s->id);
 
     std::vector<InputEvent> events;
     if (commandLine_.script) {
@@ -122,13 +134,14 @@ void BattleRun::Install(eng::World& world) {
     const bool headless = commandLine_.headless;
     GameController::onBattleEnded = [headless](GameController& c, std::string_view outcome) {
         if (outcome == "home") return;
-        BattleHost::SongRef song = Host().GetCurrentSong();
+        const LevelController* levels = LevelController::ins.Get();
+        const std::shared_ptr<Song> song = levels ? levels->GetCurrentSong() : nullptr;
+        const Difficulty difficulty = levels ? levels->gameDifficultMode : Difficulty::normal;
         const HealthBar* bar = c.healthBar.Get();
         std::printf(
             "result song=%s difficulty=%s outcome=%.*s score=%d misses=%d perfect=%d good=%d "
             "cool=%d bad=%d accuracy=%.2f health=%d\n",
-            song ? song->id.c_str() : "?",
-            std::string(DifficultyName(Host().GetDifficulty())).c_str(),
+            song ? song->id.c_str() : "?", std::string(DifficultyName(difficulty)).c_str(),
             static_cast<int>(outcome.size()), outcome.data(), c.score, c.missCount,
             c.touchStateCounts[PERFECT], c.touchStateCounts[GOOD], c.touchStateCounts[COOL],
             c.touchStateCounts[BAD], static_cast<double>(c.GetAccuracy()),

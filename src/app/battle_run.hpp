@@ -1,7 +1,9 @@
 #pragma once
-// A song played straight from the command line: the battle's standalone host over the game's song
-// list, the chosen song and difficulty in free play, the autoplay bot or a script of input events,
-// and, headless, one result line when the song ends or is lost, after which the program quits.
+// A song played straight from the command line: once the run's objects are awake, the chosen song
+// becomes the level controller's current song in free play at the chosen difficulty and the
+// battle loads as a screen would load it; the autoplay bot or a script of input events plays it,
+// and, headless, one result line is printed when the song ends or is lost, after which the
+// program quits.
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,16 +32,18 @@ public:
     static std::unique_ptr<BattleRun> Create(const CommandLine& commandLine, std::string& error);
     ~BattleRun();
 
-    // Installs the host and the touch input, registers stand-in stages and what the battle scene
-    // adds (bot, script), and the result line.
+    // Installs the touch input, what the battle scene adds (bot, script), the result line, and
+    // the entry into the battle that the first scene makes.
     void Install(eng::World& world);
 
 private:
     BattleRun() = default;
+    // Makes the song current on the level controller and loads the battle.
+    void EnterBattle(eng::World& world);
 
     CommandLine commandLine_;
-    std::vector<std::shared_ptr<Song>> songs_;
-    int songIndex_ = 0;
+    // A song whose chart and audio are in the package but not in the song list.
+    std::shared_ptr<Song> extraSong_;
     ScriptedTouches* touches_ = nullptr;  // owned by the installed touch input
 };
 

@@ -5,6 +5,10 @@
 namespace br {
 
 void BootLoader::Start() {
+    if (start) {
+        start(GetWorld());
+        return;
+    }
     GetWorld().LoadSceneAsync("Main");
 }
 

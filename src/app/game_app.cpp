@@ -7,6 +7,7 @@
 
 #include "battle/battle_scene.hpp"
 #include "battle/content/content_templates.hpp"
+#include "battle/game_controller.hpp"
 #include "engine/anim/animator_controller.hpp"
 #include "engine/anim/atlas_frame_provider.hpp"
 #include "engine/core/log.hpp"
@@ -72,6 +73,7 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
     RegisterSongDataLoader();
     RegisterContentTemplates();
     RegisterScenes(*world_);
+    GameController::debugKeys = commandLine_.dev;
 }
 
 int GameApp::ListSongs() {
@@ -89,6 +91,7 @@ GameApp::~GameApp() {
     input_.reset();
     world_.reset();
     battleRun_.reset();
+    GameController::debugKeys = false;
     audio_.reset();
     display_.reset();
     eng::Resources::ClearCache();
@@ -128,10 +131,8 @@ int GameApp::Run() {
             return 2;
         }
         battleRun_->Install(*world_);
-        world_->LoadScene(kBattleSceneName);
-    } else {
-        world_->LoadScene(kFirstScene);
     }
+    world_->LoadScene(kFirstScene);
     saves_.AfterFrame(*world_);
 
     if (commandLine_.headless) {
@@ -155,11 +156,15 @@ int GameApp::Run() {
 }
 
 void GameApp::RenderFrame() {
+    const bool screenshotNow =
+        screenshot_ == Screenshot::Pending && frame_ + 1 == *commandLine_.ScreenshotFrame();
+    // Nobody sees a headless frame but a screenshot, and drawing a stage in software costs far
+    // more than playing it: headless runs draw only the frame they are asked to picture.
+    if (commandLine_.headless && !screenshotNow) return;
     eng::Renderer& renderer = display_->GetRenderer();
     renderer.DrawFrame();
     // Read before presenting: a window's back buffer holds nothing defined afterwards.
-    if (screenshot_ == Screenshot::Pending && frame_ + 1 == *commandLine_.ScreenshotFrame())
-        TakeScreenshot();
+    if (screenshotNow) TakeScreenshot();
     renderer.Present();
 }
 

@@ -56,12 +56,21 @@ void BuildMainScene(eng::World& world) {
     eng::Log::Info("Main :: loaded");
 }
 
+// The battle plays the level controller's current song; a song without stage art of its own
+// plays on the plain stage.
+void BuildGameScene(eng::World& world) {
+    if (const LevelController* levels = LevelController::ins.Get())
+        for (const auto& song : levels->listSong)
+            if (song) RegisterPlainStage(song->id);
+    BuildBattleScene(world);
+}
+
 }  // namespace
 
 void RegisterScenes(eng::World& world) {
     world.RegisterScene(GameApp::kFirstScene, {BuildLoadingScene, {}});
     world.RegisterScene("Main", {BuildMainScene, {}});
-    world.RegisterScene(std::string(kBattleSceneName), {BuildBattleScene, {}});
+    world.RegisterScene(std::string(kBattleSceneName), {BuildGameScene, {}});
 }
 
 }  // namespace br

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "battle/battle_host.hpp"
+#include "battle/level_choices.hpp"
 #include "battle/character.hpp"
 #include "battle/game_controller.hpp"
 #include "battle/health_bar.hpp"
@@ -50,13 +50,13 @@ MapData* AnimationTool::Stage() {
 Character* AnimationTool::GetMyCharacter() {
     MapData* stage = Stage();
     if (!stage) return nullptr;
-    return (Host().IsSwapCharacter() ? stage->opPlayer : stage->myPlayer).Get();
+    return (IsSwapCharacter() ? stage->opPlayer : stage->myPlayer).Get();
 }
 
 Character* AnimationTool::GetOpponentCharacter() {
     MapData* stage = Stage();
     if (!stage) return nullptr;
-    return (Host().IsSwapCharacter() ? stage->myPlayer : stage->opPlayer).Get();
+    return (IsSwapCharacter() ? stage->myPlayer : stage->opPlayer).Get();
 }
 
 bool AnimationTool::HandleMessage(std::string_view name, std::string_view argument) {
@@ -114,7 +114,7 @@ void AnimationTool::ChangeInMap(Side side, eng::SceneObject* object) {
         return;
     }
     // The slot the template placed on that side, whichever side the player plays.
-    const bool swapped = Host().IsSwapCharacter();
+    const bool swapped = IsSwapCharacter();
     const bool mySlot = (side == Side::My) != swapped;
     (mySlot ? stage->myPlayer : stage->opPlayer) = character;
     if (HealthBar* bar = battle->healthBar.Get()) bar->UpdateBar();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/battle_camera.hpp"
 #include "battle/box_base.hpp"
 #include "battle/character.hpp"
 #include "battle/game_controller.hpp"
@@ -12,12 +11,14 @@
 #include "battle/health_bar.hpp"
 #include "battle/map_data.hpp"
 #include "battle/music_controller.hpp"
+#include "battle/music_player.hpp"
 #include "battle/replay_game.hpp"
-#include "battle/song_audio_player.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
+#include "foundation/game_static.hpp"
+#include "foundation/level_controller.hpp"
 #include "screens/image_animate.hpp"
 
 namespace br {
@@ -95,9 +96,8 @@ void SetBattleSceneExtras(std::function<void(eng::World&)> extras) {
 void BuildBattleScene(eng::World& world) {
     eng::SceneObject* cameraObject = world.CreateObject("Main Camera");
     cameraObject->GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
-    BattleCamera* camera = cameraObject->AddComponent<BattleCamera>();
     cameraObject->SetTag(eng::Camera::kMainCameraTag);
-    cameraObject->AddComponent<eng::Camera>();
+    eng::Camera* camera = cameraObject->AddComponent<eng::Camera>();
 
     eng::SceneObject* background = world.CreateObject("Background");
     eng::SceneObject* container = world.CreateObject("BoxsContainer");
@@ -109,7 +109,7 @@ void BuildBattleScene(eng::World& world) {
 
     eng::SceneObject* musicObject = world.CreateObject("MusicController");
     MusicController* music = musicObject->AddComponent<MusicController>();
-    music->musicPlayer = Child(*musicObject, "MusicPlayer")->AddComponent<SongAudioPlayer>();
+    music->musicPlayer = Child(*musicObject, "MusicPlayer")->AddComponent<MusicPlayer>();
 
     eng::SceneObject* hud = world.CreateObject("GameUI");
     GameUI* ui = hud->AddComponent<GameUI>();
@@ -149,6 +149,13 @@ void BuildBattleScene(eng::World& world) {
     controller->healthBar = health;
     controller->gameUI = ui;
     controller->musicController = music;
+
+    // The battle's progress store, with the level controller's song list.
+    GameStatic* store = world.CreateObject("GameStatic")->AddComponent<GameStatic>();
+    store->currentScreen = GameScreen::GAME_SCREEN;
+    store->gameController = controller;
+    if (const LevelController* levels = LevelController::ins.Get())
+        store->songData = levels->songData;
     if (Extras()) Extras()(world);
 }
 

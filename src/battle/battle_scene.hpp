@@ -1,8 +1,8 @@
 #pragma once
-// The battle scene "Game", built by code: the camera, the stage's background, the notes'
+// The battle scene "Game", built by code: the main camera, the stage's background, the notes'
 // container, the four lanes at the spawn line, the top and miss lines, the controller with its
-// note, hit-effect and tap-area templates, the music controller with its song player, and the HUD
-// and health bar. Main thread only.
+// note, hit-effect and tap-area templates, the music controller with its song player, the HUD and
+// health bar, and the scene's progress store. Main thread only.
 #include <functional>
 #include <string_view>
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include <fmt/format.h>
-#include "battle/battle_host.hpp"
 #include "battle/character.hpp"
 #include "battle/event_handler.hpp"
 #include "battle/game_controller.hpp"
 #include "battle/health_bar.hpp"
+#include "battle/level_choices.hpp"
 #include "battle/map_data.hpp"
 
 #include "engine/core/scene_object.hpp"
@@ -269,12 +269,11 @@ int BoxBase::calculateScore() const {
     const GameController* controller = gameController.Get();
     if (!controller) return 0;
     const int bonus = controller->GetScoreTouchedBonus(touchState);
-    const int difficulty = static_cast<int>(Host().GetDifficulty());
+    const int difficulty = static_cast<int>(BattleDifficulty());
     if (IsLongNote())
         return static_cast<int>(std::ceil(holdLength / GameConfig::defaultBoxSize)) + bonus +
                difficulty;
-    return static_cast<int>(static_cast<float>(bonus + difficulty + 1) *
-                            Host().GetBoostSpeedRate());
+    return static_cast<int>(static_cast<float>(bonus + difficulty + 1) * BoostSpeedRate());
 }
 
 void BoxBase::endMoving() {

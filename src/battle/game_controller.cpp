@@ -2,45 +2,53 @@
 
 #include <cmath>
 
-#include "battle/battle_host.hpp"
 #include "battle/character.hpp"
 #include "battle/game_ui.hpp"
+#include "battle/level_choices.hpp"
 #include "battle/map_data.hpp"
 #include "battle/music_controller.hpp"
-#include "battle/song_player.hpp"
+#include "battle/music_player.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "foundation/audio_manager2.hpp"
 #include "foundation/game_config.hpp"
+#include "foundation/game_static.hpp"
 #include "foundation/song.hpp"
 #include "platform/analytics/analytics_service.hpp"
+#include "platform/app/app_services.hpp"
+#include "screens/alpha_loading.hpp"
+#include "services/ads_manager.hpp"
 
 namespace br {
 
 void GameController::Awake() {
     THIS = this;
+    plat::App().SetTargetFrameRate(60);
     candidates_.reserve(32);
     collected_.reserve(32);
     touchingBoxes.reserve(16);
 }
 
 void GameController::Start() {
-    initGame(Host().GetCurrentSong());
-    Host().EndLoading(0.5f);
+    const LevelController* levels = LevelController::ins.Get();
+    initGame(levels ? levels->GetCurrentSong() : nullptr);
+    if (AlphaLoading* overlay = AlphaLoading::Instance()) overlay->EndLoading(0.5f);
     if (gameUI) gameUI->UpdateScoreInfo();
-    Host().StopBGM();
-    plat::Analytics().Send(
-        plat::ProgressionEvent{plat::ProgressionStatus::Start,
-                               "song_index_" + std::to_string(Host().CurrentSongId()),
-                               {}});
+    if (AudioManager2* sound = AudioManager2::Existing()) sound->StopBGM();
+    plat::Analytics().Send(plat::ProgressionEvent{
+        plat::ProgressionStatus::Start, "song_index_" + std::to_string(CurrentSongIndex()), {}});
 }
 
 void GameController::OnDestroy() {
+    eng::Tweens().Kill(this);
     if (MusicController* music = musicController.Get()) music->Dispose();
     if (THIS == this) THIS = nullptr;
 }
 
 void GameController::Update() {
+    if (debugKeys) HandleDebugKeys();
     UpdateLaneTapPositions();
     const float dt = static_cast<float>(GetWorld().GetTime().deltaTime);
     if (gameState == PLAYING) {
@@ -73,7 +81,8 @@ void GameController::Update() {
 }
 
 void GameController::OnApplicationPause(bool paused) {
-    if (!Host().IsOnGameScreen()) return;
+    const GameStatic* store = GameStatic::ins.Get();
+    if (!store || store->currentScreen != GameScreen::GAME_SCREEN) return;
     if (paused && gameState == PLAYING)
         PauseGame();
     else if (!paused && gameState == PAUSE)
@@ -134,7 +143,7 @@ void GameController::ResumeGame() {
     } else {
         startGame(1);
     }
-    Host().HideBannerView(false);
+    if (AdsManager* ads = AdsManager::ins.Get()) ads->hideBannerView(false);
 }
 
 void GameController::PauseTutorial() {
@@ -152,8 +161,8 @@ void GameController::ResumeTutorial() {
 void GameController::resetSpeed() {
     const MusicController* music = musicController.Get();
     const float offset = music ? music->levelData().speedOffset : 0.0f;
-    const float multiple = song_ ? song_->GetSpeedMultiple(Host().GetDifficulty()) : 1.0f;
-    ChangeSpeed((GameConfig::defaultBoxSpeed + offset) * multiple * Host().GetBoostSpeedRate());
+    const float multiple = song_ ? song_->GetSpeedMultiple(BattleDifficulty()) : 1.0f;
+    ChangeSpeed((GameConfig::defaultBoxSpeed + offset) * multiple * BoostSpeedRate());
 }
 
 void GameController::ChangeSpeed(float speed) {
@@ -162,7 +171,7 @@ void GameController::ChangeSpeed(float speed) {
     eng::Log::Info(
         "speed change :: {} - timeMoving :: {} - distanceMoving :: {}--- speed multiple : {}",
         speed, timeMoving, distanceMoving,
-        song_ ? song_->GetSpeedMultiple(Host().GetDifficulty()) : 1.0f);
+        song_ ? song_->GetSpeedMultiple(BattleDifficulty()) : 1.0f);
 }
 
 bool GameController::changeGameSpeed(float factor) {
@@ -170,7 +179,7 @@ bool GameController::changeGameSpeed(float factor) {
     GetWorld().GetTime().timeScale = factor;
     gameSpeed = factor;
     if (MusicController* music = musicController.Get())
-        if (SongPlayer* player = music->musicPlayer.Get()) player->ChangePlaybackSpeed(factor);
+        if (MusicPlayer* player = music->musicPlayer.Get()) player->ChangePlaybackSpeed(factor);
     return true;
 }
 
@@ -184,7 +193,8 @@ float GameController::GetSpeedRate() const {
 }
 
 void GameController::DebugSwapCharacter() {
-    Host().SetSwapCharacter(!Host().IsSwapCharacter());
+    if (LevelController* levels = LevelController::ins.Get())
+        levels->isSwapCharacter = !levels->isSwapCharacter;
     if (MapData* stage = mapData.Get()) stage->SwapCharacter();
 }
 

@@ -8,6 +8,7 @@
 //   game_controller_input.cpp   touches, hit tests, judgement, score, receptors
 //   game_controller_camera.cpp  camera focus, beat listeners
 //   game_controller_flow.cpp    end of song, losing, revive, moves between songs, the way home
+//   game_controller_debug.cpp   the debug keys of development runs
 // Other parts reach it through `THIS`. Main thread only.
 #include <array>
 #include <functional>
@@ -28,12 +29,12 @@
 #include "foundation/object_pool.hpp"
 
 namespace eng {
+class Camera;
 class SceneLoadOperation;
-}
+}  // namespace eng
 
 namespace br {
 
-class BattleCamera;
 class BoxBase;
 class Character;
 class GameUI;
@@ -53,6 +54,9 @@ public:
     static inline eng::Ref<GameController> THIS;
     // Debug: misses and wrong taps cost no health.
     static inline bool notDie = false;
+    // Development runs (--dev) only: the debug keys, on F-keys so that they never collide with
+    // lane keys.
+    static inline bool debugKeys = false;
 
     // State, time and speed.
     GameState gameState = PREPARING;
@@ -116,7 +120,7 @@ public:
     eng::Template boxSquareLongPrefab;
     eng::Template touchEffectPrefab;
     std::vector<eng::Ref<eng::SceneObject>> defaulBoxPos;
-    eng::Ref<BattleCamera> mainCamera;
+    eng::Ref<eng::Camera> mainCamera;
     eng::Ref<eng::SceneObject> bottom1Transform;
     eng::Ref<eng::SceneObject> topTransform;
     eng::Template gDefaultTapArea;
@@ -155,6 +159,11 @@ public:
     bool IsOpNoteSameWithPlayer() const { return opNoteSameWithPlayer; }
     void DebugSwapCharacter();
     void loadOldGame() {}
+
+    // The debug shortcuts (game_controller_debug.cpp): F1 play or pause, F2 next song, F3
+    // previous song, F4 replay, F5 swap sides, F6 end the song, F7 opponent notes in the
+    // player's look. Each move preloads the next battle first.
+    void HandleDebugKeys();
 
     // Stage loading (game_controller_stage.cpp).
     void initGame(std::shared_ptr<Song> song);
@@ -254,16 +263,16 @@ private:
     eng::Routine EndAnimationRoutine(bool lose);
     eng::Routine LoadNextSceneCor();
     eng::Routine GoToHomeCor();
-    eng::Routine SlideBackground(eng::Vec3 target);
     eng::Routine ReleaseTouchEffectCor(eng::Ref<eng::SceneObject> effect, float seconds);
-    eng::Routine SlideReceptor(int lane, float height, std::function<void()> then);
+    // Tweens the background (with the stage) to a world position over the focus slide time.
+    void SlideBackground(eng::Vec3 target, bool xOnly);
+    // Tweens a receptor's local height; `then` runs when it arrives.
+    void SlideReceptor(int lane, float height, std::function<void()> then);
     // Replaces a stage character by a loaded one in its place.
     void ReplaceCharacter(eng::Ref<Character>& slot, Character* loaded);
 
     std::shared_ptr<Song> song_;
     eng::RoutineHandle startRoutine_;
-    eng::RoutineHandle focusRoutine_;
-    std::array<eng::RoutineHandle, kLaneCount> receptorRoutines_{};
     eng::Vec3 focusTarget_{};
     bool sceneChangeStarted_ = false;
     // Reused every frame so the input pass allocates nothing.

@@ -1,13 +1,12 @@
-#include <cmath>
-
 #include "battle/box_base.hpp"
 #include "battle/character.hpp"
 #include "battle/game_controller.hpp"
 #include "battle/map_data.hpp"
 #include "battle/music_controller.hpp"
-#include "battle/song_player.hpp"
+#include "battle/music_player.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/tween/tween_manager.hpp"
 #include "foundation/game_config.hpp"
 
 namespace br {
@@ -20,12 +19,12 @@ constexpr float kFocusSlideTime = 0.5f;
 void GameController::FocusCharacter(Character* character) {
     focusedCharacter = character;
     timeSinceFocus = 0.0f;
-    if (focusRoutine_.IsRunning()) StopRoutine(focusRoutine_);
     eng::SceneObject* bg = background.Get();
     if (!bg) return;
+    eng::Tweens().Kill(bg);
     const eng::Vec3 current = bg->GetTransform().Position();
     if (!character || isFocusLocked) {
-        focusRoutine_ = StartRoutine(SlideBackground({0.0f, current.y, current.z}));
+        SlideBackground({0.0f, current.y, current.z}, true);
         return;
     }
     const MapData* stage = mapData.Get();
@@ -40,23 +39,18 @@ void GameController::FocusCharacter(Character* character) {
         focusX = focus->Position().x;
         focusY = focus->Position().y;
     }
-    focusRoutine_ = StartRoutine(
-        SlideBackground({current.x - focusX, focusY == 0.0f ? 0.0f : current.y - focusY, 0.0f}));
+    SlideBackground({current.x - focusX, focusY == 0.0f ? 0.0f : current.y - focusY, 0.0f}, false);
 }
 
-eng::Routine GameController::SlideBackground(eng::Vec3 target) {
+void GameController::SlideBackground(eng::Vec3 target, bool xOnly) {
     focusTarget_ = target;
-    eng::Ref<eng::SceneObject> bg = background;
-    if (!bg) co_return;
-    const eng::Vec3 from = bg->GetTransform().Position();
-    float elapsed = 0.0f;
-    while (elapsed < kFocusSlideTime) {
-        co_await eng::NextFrame{};
-        if (!bg) co_return;
-        elapsed += static_cast<float>(GetWorld().GetTime().deltaTime);
-        const float t = std::min(1.0f, elapsed / kFocusSlideTime);
-        bg->GetTransform().SetPosition(eng::Vec3::Lerp(from, target, t * (2.0f - t)));
-    }
+    eng::SceneObject* bg = background.Get();
+    if (!bg) return;
+    // The controller's id on the tween lets its destruction kill the slide with it.
+    eng::TweenHandle slide =
+        xOnly ? eng::Tweens().MoveAxis(bg->GetTransform(), eng::Axis::X, target.x, kFocusSlideTime)
+              : eng::Tweens().Move(bg->GetTransform(), target, kFocusSlideTime);
+    slide.SetId(this);
 }
 
 void GameController::LockFocusCharacter() {
@@ -73,7 +67,7 @@ void GameController::OnBoxReachLine(BoxBase& box) {
     BoxBase* previous = box.previousBox.Get();
     if (!box.isTouched && previous && !previous->isTouched)
         if (MusicController* music = musicController.Get())
-            if (SongPlayer* player = music->musicPlayer.Get()) player->SetVolume(true, 0.0f);
+            if (MusicPlayer* player = music->musicPlayer.Get()) player->SetVolume(true, 0.0f);
 
     MapData* stage = mapData.Get();
     auto focusSide = [&](bool opponent) {

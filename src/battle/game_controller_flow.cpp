@@ -1,35 +1,89 @@
-#include "battle/battle_host.hpp"
 #include "battle/game_controller.hpp"
 #include "battle/game_ui.hpp"
 #include "battle/health_bar.hpp"
+#include "battle/level_choices.hpp"
 #include "battle/map_data.hpp"
 #include "battle/music_controller.hpp"
 #include "battle/player_health2.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/anim/frame_sequence.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
 #include "engine/core/world.hpp"
+#include "foundation/audio_manager2.hpp"
 #include "foundation/game_config.hpp"
+#include "foundation/game_static.hpp"
+#include "foundation/level_controller.hpp"
+#include "foundation/play_counter.hpp"
 #include "foundation/song.hpp"
 #include "platform/analytics/analytics_service.hpp"
 #include "platform/haptics/haptics_service.hpp"
 #include "platform/preferences.hpp"
+#include "screens/alpha_loading.hpp"
 #include "screens/dialog.hpp"
+#include "services/ads_manager.hpp"
 #include "services/frc_updt.hpp"
 
 namespace br {
 namespace {
 
 constexpr const char* kBattleScene = "Game";
+constexpr float kOverlayFade = 0.5f;
 
 void SendProgression(plat::ProgressionStatus status, std::optional<int> score) {
-    plat::Analytics().Send(plat::ProgressionEvent{
-        status, "song_index_" + std::to_string(Host().CurrentSongId()), score});
+    plat::Analytics().Send(
+        plat::ProgressionEvent{status, "song_index_" + std::to_string(CurrentSongIndex()), score});
 }
 
 void DeactivateAll(const std::vector<eng::Ref<eng::SceneObject>>& list) {
     for (const auto& o : list)
         if (o && o->ActiveSelf()) o->SetActive(false);
+}
+
+void StopBGM() {
+    if (AudioManager2* sounds = AudioManager2::Existing()) sounds->StopBGM();
+}
+
+void PlayBGMusic(std::shared_ptr<const eng::AudioClip> clip) {
+    if (AudioManager2* sounds = AudioManager2::Instance())
+        sounds->PlayBGMusic(std::move(clip), true);
+}
+
+void ShowBanner() {
+    if (AdsManager* ads = AdsManager::ins.Get()) ads->showBannerView();
+}
+
+void StartLoading() {
+    if (AlphaLoading* overlay = AlphaLoading::Instance()) overlay->StartLoading(kOverlayFade);
+}
+
+// The in-game interstitial gate; without an advertising manager no advert is shown.
+void ShowAdsAndLoading(AdsManager::ResultCallback shown, AdsManager::Callback closed) {
+    if (AdsManager* ads = AdsManager::ins.Get()) {
+        ads->ShowAdsAndLoading(true, std::move(shown), std::move(closed));
+        return;
+    }
+    if (shown) shown(false);
+}
+
+// Seconds an animation plays: its length over its speed. A speed of 0 or less would hold the
+// animation for ever and the battle with it, so it plays once at its own pace.
+double PlaySeconds(float length, float speed) {
+    if (!(speed > 0.0f)) {
+        eng::Log::Warning("Game :: an animation with speed {} plays at speed 1", speed);
+        speed = 1.0f;
+    }
+    return static_cast<double>(length / speed);
+}
+
+// The finished or lost song's score, into the playthrough's total and the best scores.
+void AddScore(int score) {
+    if (LevelController* levels = LevelController::ins.Get()) levels->AddScore(score);
+}
+
+void ResetBoostEffect() {
+    if (LevelController* levels = LevelController::ins.Get()) levels->ResetBoostEffect();
 }
 
 }  // namespace
@@ -47,7 +101,7 @@ void GameController::EndSong() {
 }
 
 eng::Routine GameController::EndAnimationRoutine(bool lose) {
-    Host().ShowBannerView();
+    ShowBanner();
     if (gameUI) gameUI->StartAnimation();
     onSkipAnimation = [this, lose] {
         if (lose)
@@ -57,7 +111,7 @@ eng::Routine GameController::EndAnimationRoutine(bool lose) {
     };
     FocusCharacter(nullptr);
     eng::Ref<MapData> stage = mapData;
-    if (stage) Host().PlayBGMusic(stage->backgroundMusicEnd);
+    if (stage) PlayBGMusic(stage->backgroundMusicEnd);
     co_await eng::WaitForSeconds{1.0};
     if (!stage) co_return;
     const auto list = lose ? stage->listLoseAnimation : stage->listEndAnimation;
@@ -70,19 +124,21 @@ eng::Routine GameController::EndAnimationRoutine(bool lose) {
 }
 
 void GameController::OnEndAnimationDone() {
-    Host().StopBGM();
+    StopBGM();
     isAnimationDone = true;
     if (gameUI) gameUI->ShowResultScreen();
-    // The finished song's score counts once, when its result opens.
-    Host().AddScore(score);
+    // The finished song's score counts once, when its result opens, and is on disk from then on:
+    // leaving from the result adds nothing and quitting there loses nothing.
+    AddScore(score);
+    plat::Prefs().Save();
     if (onBattleEnded) onBattleEnded(*this, "complete");
     StartLoadNextLevel();
-    Host().ResetBoostEffect();
-    Host().ShowBannerView();
+    ResetBoostEffect();
+    ShowBanner();
 }
 
 void GameController::PreGameOver() {
-    if (Host().CurrentSongId() == 0 || gameState == GAME_OVER) return;
+    if (CurrentSongIndex() == 0 || gameState == GAME_OVER) return;
     eng::Log::Info("PreGameOver");
     gameState = GAME_OVER;
     boxNumPool.ReleaseAll();
@@ -99,11 +155,12 @@ void GameController::PreGameOver() {
 }
 
 void GameController::OnLoseAnimationDone() {
-    Host().StopBGM();
+    StopBGM();
     isAnimationDone = true;
-    if (!Host().IsTryWeekUsed() && song_ && song_->week == GameConfig::tryWeekId &&
-        Host().GetPlayMode() != BattlePlayMode::EventMode) {
-        Host().SaveTryWeek();
+    const LevelController* levels = LevelController::ins.Get();
+    if (!PlayCounter::IsTryWeekUsed() && song_ && song_->week == GameConfig::tryWeekId &&
+        !(levels && levels->gameMode == PlayMode::EventMode)) {
+        PlayCounter::SaveTryWeek();
         if (const eng::Template* t = eng::TemplateLibrary::Find("try-week-dialog")) {
             eng::SceneObject* dialog = GetWorld().Instantiate(*t);
             if (Dialog* box = dialog->GetComponentInChildren<Dialog>(eng::IncludeInactive::Yes)) {
@@ -131,40 +188,43 @@ void GameController::gameOver() {
     gameState = GAME_OVER;
     FocusCharacter(nullptr);
     if (gameUI) gameUI->ShowGameOverScreen(mapData ? mapData->animCustomGameOver.Get() : nullptr);
-    Host().AddScore(score);
+    AddScore(score);
     if (onBattleEnded) onBattleEnded(*this, "game_over");
-    Host().ResetBoostEffect();
-    Host().ResetCustomSong();
-    Host().ShowBannerView();
+    if (LevelController* levels = LevelController::ins.Get()) {
+        levels->ResetBoostEffect();
+        levels->ResetCustomSong();
+    }
+    ShowBanner();
 }
 
 void GameController::NextLevel() {
     if (sceneChangeStarted_) return;
     gameState = PRE_GAME_OVER;
     SendProgression(plat::ProgressionStatus::Complete, score);
-    BattleHost& host = Host();
-    BattleHost::SongRef current = host.GetCurrentSong();
-    BattleHost::SongRef next = host.NextSong();
+    LevelController* levels = LevelController::ins.Get();
+    std::shared_ptr<Song> current = levels ? levels->GetCurrentSong() : nullptr;
+    std::shared_ptr<Song> next = levels ? levels->NextSong() : nullptr;
     if (!next) {
         GoToHome();
     } else {
-        if (host.CanUnlockSong()) {
-            host.SetSongStatus(next->id, 1);
-            if (current) host.SetSongStatus(current->id, 1);
-        }
+        if (levels->CanUnlockSong())
+            if (GameStatic* store = GameStatic::ins.Get()) {
+                store->setSongStatus(next->id, 1);
+                if (current) store->setSongStatus(current->id, 1);
+            }
         bool jumped = false;
-        if (!host.IsTryWeekUsed() && host.GetPlayMode() != BattlePlayMode::EventMode) {
-            if (host.CurrentSongId() == 1) {
-                auto week = host.GetWeekSong(GameConfig::tryWeekId);
+        if (!PlayCounter::IsTryWeekUsed() && levels->gameMode != PlayMode::EventMode) {
+            if (levels->currentSongId == 1) {
+                auto week = levels->GetWeekSong(GameConfig::tryWeekId);
                 if (week.empty() || !week.front()) {
                     GoToHome();
                     return;
                 }
                 sceneChangeStarted_ = true;
-                host.ChangeLevelId(week.front()->id);
+                LevelController::ChangeLevelId(week.front()->id);
                 jumped = true;
             } else if (next->week == GameConfig::tryWeekId + 1) {
-                host.SaveTryWeek();
+                PlayCounter::SaveTryWeek();
                 plat::Prefs().SetInt("current-week-unlock", GameConfig::tryWeekId + 1);
             }
         }
@@ -179,7 +239,8 @@ void GameController::NextLevel() {
 void GameController::PreviousLevel() {
     if (sceneChangeStarted_) return;
     gameState = PRE_GAME_OVER;
-    if (Host().PreviousSong()) {
+    LevelController* levels = LevelController::ins.Get();
+    if (levels && levels->PreviousSong()) {
         sceneChangeStarted_ = true;
         StartRoutine(LoadNextSceneCor());
     } else {
@@ -190,7 +251,8 @@ void GameController::PreviousLevel() {
 void GameController::ReplayLevel() {
     if (sceneChangeStarted_) return;
     gameState = PRE_GAME_OVER;
-    if (Host().ReplaySong()) {
+    LevelController* levels = LevelController::ins.Get();
+    if (levels && levels->ReplaySong()) {
         sceneChangeStarted_ = true;
         StartRoutine(LoadNextSceneCor());
     } else {
@@ -206,48 +268,47 @@ void GameController::StartLoadNextLevel() {
 
 void GameController::ReloadScene() {
     eng::Log::Info("GameController :: ReloadScene");
-    Host().StopBGM();
+    StopBGM();
     GetWorld().LoadScene(kBattleScene);
 }
 
 eng::Routine GameController::LoadNextSceneCor() {
-    Host().StartLoading(0.5f);
+    StartLoading();
     co_await eng::WaitForSeconds{0.6};
-    Host().StopBGM();
+    StopBGM();
     // The next battle is preloaded before it may activate.
     StartLoadNextLevel();
     std::weak_ptr<eng::SceneLoadOperation> operation = loadOperation;
     auto activate = [operation] {
         if (auto op = operation.lock()) op->SetAllowSceneActivation(true);
     };
-    Host().ShowAdsAndLoading(
-        1,
+    ShowAdsAndLoading(
         [activate](bool shown) {
             if (!shown) activate();
-            Host().StartLoading(0.5f);
+            StartLoading();
         },
         [activate] {
             activate();
-            Host().StartLoading(0.5f);
+            StartLoading();
         });
 }
 
 void GameController::GoToHome() {
     if (sceneChangeStarted_) return;
     sceneChangeStarted_ = true;
-    Host().StopBGM();
-    Host().StartLoading(0.5f);
-    Host().ShowBannerView();
+    StopBGM();
+    StartLoading();
+    ShowBanner();
     if (onBattleEnded) onBattleEnded(*this, "home");
     StartRoutine(GoToHomeCor());
 }
 
 eng::Routine GameController::GoToHomeCor() {
     co_await eng::WaitForSeconds{1.0};
-    std::string target = Host().GetPlayMode() == BattlePlayMode::StoryMode ? "Home" : "LevelSelect";
-    if (std::string eventId = Host().EventId(); !eventId.empty()) target = eventId;
-    Host().ShowAdsAndLoading(
-        1,
+    const LevelController* levels = LevelController::ins.Get();
+    std::string target = levels && levels->gameMode == PlayMode::StoryMode ? "Home" : "LevelSelect";
+    if (levels && !levels->eventId.empty()) target = levels->eventId;
+    ShowAdsAndLoading(
         [target](bool shown) {
             if (shown) return;
             if (eng::World* world = eng::World::Current()) world->LoadScene(target);
@@ -262,8 +323,8 @@ void GameController::_Replay() {
     ResetBoxes(true);
     score = 0;
     playerBoxPassCount = 0;
-    Host().IncreaseNumberTimePlaySong();
-    Host().ResetNumberRevival();
+    PlayCounter::IncreaseNumberTimePlaySong();
+    if (GameStatic* store = GameStatic::ins.Get()) store->numberRevival = 0;
     combo = 0;
     missCount = 0;
     perfectCount = 0;
@@ -293,6 +354,23 @@ eng::Routine GameController::RunAnimation(eng::SceneObject* object) {
         eng::Log::Error("Co animation null hoac khong hop le");
         co_return;
     }
+    if (eng::Animator* animator = ref->GetComponent<eng::Animator>();
+        animator && animator->Controller() && !animator->Controller()->Clips().empty()) {
+        const float length = animator->Controller()->Clips().front().Length();
+        ref->SetActive(true);
+        co_await eng::WaitForSeconds{PlaySeconds(length, animator->GetCurrentStateInfo(0).speed)};
+        if (ref) ref->SetActive(false);
+        co_return;
+    }
+    if (eng::FrameSequence* frames = ref->GetComponent<eng::FrameSequence>();
+        frames && !frames->frames.empty()) {
+        const auto count = static_cast<float>(frames->frames.size());
+        ref->SetActive(true);
+        frames->Play();
+        co_await eng::WaitForSeconds{PlaySeconds(count, frames->frameRate)};
+        if (ref) ref->SetActive(false);
+        co_return;
+    }
     if (Dialog* dialog = ref->GetComponent<Dialog>()) {
         dialog->Load("maps/" + songID + "Dialogue", nullptr);
         co_await eng::WaitWhile{[ref] { return ref && ref->ActiveInHierarchy(); }};
@@ -305,7 +383,7 @@ eng::Routine GameController::StartAnimationRoutine() {
     if (gameUI) gameUI->StartAnimation();
     onSkipAnimation = [this] { OnStartAnimationDone(); };
     eng::Ref<MapData> stage = mapData;
-    if (stage) Host().PlayBGMusic(stage->backgroundMusicStart);
+    if (stage) PlayBGMusic(stage->backgroundMusicStart);
     if (!stage) co_return;
     const auto list = stage->listStartAnimation;
     for (const auto& object : list)
@@ -314,7 +392,7 @@ eng::Routine GameController::StartAnimationRoutine() {
 }
 
 void GameController::OnStartAnimationDone() {
-    Host().StopBGM();
+    StopBGM();
     isAnimationDone = true;
     if (!isStarted) startGame(1);
 }

@@ -5,8 +5,6 @@
 #include <limits>
 #include <random>
 
-#include "battle/battle_camera.hpp"
-#include "battle/battle_host.hpp"
 #include "battle/box_base.hpp"
 #include "battle/character.hpp"
 #include "battle/game_controller.hpp"
@@ -14,11 +12,14 @@
 #include "battle/health_bar.hpp"
 #include "battle/map_data.hpp"
 #include "battle/music_controller.hpp"
-#include "battle/song_player.hpp"
+#include "battle/music_player.hpp"
 #include "battle/text_score_bonus_effect.hpp"
 #include "battle/touch_input.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "foundation/audio_manager2.hpp"
 #include "foundation/game_config.hpp"
 #include "foundation/random_util.hpp"
 #include "platform/haptics/haptics_service.hpp"
@@ -32,24 +33,26 @@ constexpr float kReceptorTime = 0.1f;
 
 void SetVoiceVolume(const eng::Ref<MusicController>& music, float volume) {
     if (MusicController* m = music.Get())
-        if (SongPlayer* player = m->musicPlayer.Get()) player->SetVolume(true, volume);
+        if (MusicPlayer* player = m->musicPlayer.Get()) player->SetVolume(true, volume);
 }
 
 }  // namespace
 
 void GameController::UpdateLaneTapPositions() {
-    const BattleCamera* camera = mainCamera.Get();
+    const eng::Camera* camera = mainCamera.Get();
     if (!camera) return;
     std::array<eng::Vec2, 4> positions{};
     const float y = TapLineY();
     for (std::size_t i = 0; i < positions.size() && i < defaulBoxPos.size(); ++i)
-        if (const eng::SceneObject* lane = defaulBoxPos[i].Get())
-            positions[i] = camera->WorldToScreenPoint({lane->GetTransform().Position().x, y, 0});
+        if (const eng::SceneObject* lane = defaulBoxPos[i].Get()) {
+            const eng::Vec3 p = camera->WorldToScreen({lane->GetTransform().Position().x, y, 0});
+            positions[i] = {p.x, p.y};
+        }
     Touches().SetLaneTapPositions(positions);
 }
 
 void GameController::HandleTouch() {
-    const BattleCamera* camera = mainCamera.Get();
+    const eng::Camera* camera = mainCamera.Get();
     std::span<const eng::Touch> touches = Touches().Touches();
     if (touches.empty()) {
         touchingBoxes.clear();
@@ -58,7 +61,8 @@ void GameController::HandleTouch() {
     collected_.clear();
     for (const eng::Touch& touch : touches) {
         const eng::Vec3 position =
-            camera ? camera->ScreenToWorldPoint(touch.position) : eng::Vec3(touch.position);
+            camera ? camera->ScreenToWorld({touch.position.x, touch.position.y, 0})
+                   : eng::Vec3(touch.position);
         switch (touch.phase) {
             case eng::TouchPhase::Began:
                 getBoxTouched(position, false, false, candidates_);
@@ -198,9 +202,9 @@ void GameController::MissPressButton(int lane) {
     SetVoiceVolume(musicController, 0.0f);
     if (!notDie)
         if (HealthBar* bar = healthBar.Get()) bar->Decrease(1.0f);
-    Host().PlaySFX("missnote" + std::to_string(std::uniform_int_distribution<int>(
-                                    1, 3)(RandomUtil::SharedRandom())),
-                   0.1f);
+    const int sound = std::uniform_int_distribution<int>(1, 3)(RandomUtil::SharedRandom());
+    if (AudioManager2* sounds = AudioManager2::Instance())
+        sounds->PlaySFX("missnote" + std::to_string(sound), {}, 0.1f);
     combo = 0;
     onMissOrWrongTapBox.Invoke(nullptr);
 }
@@ -287,11 +291,7 @@ void GameController::PlayTouchAnim(int lane) {
     if (!receptor) return;
     receptor->isLoop = false;
     receptor->Play();
-    if (receptorRoutines_[index].IsRunning()) StopRoutine(receptorRoutines_[index]);
-    receptorRoutines_[index] = StartRoutine(SlideReceptor(lane, kReceptorDip, [this, lane] {
-        const auto i = static_cast<std::size_t>(lane);
-        receptorRoutines_[i] = StartRoutine(SlideReceptor(lane, 0.0f, nullptr));
-    }));
+    SlideReceptor(lane, kReceptorDip, [this, lane] { SlideReceptor(lane, 0.0f, nullptr); });
 }
 
 void GameController::StartLoopTouchAnim(int lane) {
@@ -301,8 +301,7 @@ void GameController::StartLoopTouchAnim(int lane) {
     if (!receptor) return;
     receptor->isLoop = true;
     receptor->Play();
-    if (receptorRoutines_[index].IsRunning()) StopRoutine(receptorRoutines_[index]);
-    receptorRoutines_[index] = StartRoutine(SlideReceptor(lane, kReceptorDip, nullptr));
+    SlideReceptor(lane, kReceptorDip, nullptr);
     plat::Haptics().StartContinuous(0.05f, 0.1f, 5.0f);
 }
 
@@ -312,28 +311,19 @@ void GameController::StopLoopTouchAnime(int lane) {
     ImageAnimate* receptor = listTouchEffect[index].Get();
     if (!receptor) return;
     receptor->Stop();
-    if (receptorRoutines_[index].IsRunning()) StopRoutine(receptorRoutines_[index]);
-    receptorRoutines_[index] = StartRoutine(SlideReceptor(lane, 0.0f, nullptr));
+    SlideReceptor(lane, 0.0f, nullptr);
     plat::Haptics().StopContinuous();
 }
 
-eng::Routine GameController::SlideReceptor(int lane, float height, std::function<void()> then) {
-    eng::Ref<ImageAnimate> receptor = listTouchEffect[static_cast<std::size_t>(lane)];
-    if (!receptor) co_return;
-    const float from = receptor->GetTransform().LocalPosition().y;
-    float elapsed = 0.0f;
-    while (elapsed < kReceptorTime) {
-        co_await eng::NextFrame{};
-        if (!receptor) co_return;
-        elapsed += static_cast<float>(GetWorld().GetTime().deltaTime);
-        const float t = std::min(1.0f, elapsed / kReceptorTime);
-        const float eased = t * (2.0f - t);  // out-quad, the default ease
-        eng::Transform& tr = receptor->GetTransform();
-        eng::Vec3 p = tr.LocalPosition();
-        p.y = from + (height - from) * eased;
-        tr.SetLocalPosition(p);
-    }
-    if (then) then();
+void GameController::SlideReceptor(int lane, float height, std::function<void()> then) {
+    ImageAnimate* receptor = listTouchEffect[static_cast<std::size_t>(lane)].Get();
+    if (!receptor) return;
+    // A new press takes over from the slide still running on the receptor.
+    eng::Tweens().Kill(&receptor->Owner());
+    eng::TweenHandle slide = eng::Tweens().MoveAxis(receptor->GetTransform(), eng::Axis::Y, height,
+                                                    kReceptorTime, eng::Space::Local);
+    slide.SetId(this);
+    if (then) slide.OnComplete(std::move(then));
 }
 
 }  // namespace br

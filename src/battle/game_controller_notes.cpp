@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include <fmt/format.h>
-#include "battle/battle_host.hpp"
 #include "battle/box_base.hpp"
 #include "battle/event_handler.hpp"
 #include "battle/game_controller.hpp"
+#include "battle/level_choices.hpp"
 #include "battle/map_data.hpp"
 #include "battle/music_controller.hpp"
 #include "battle/note_mapping_data.hpp"
@@ -38,7 +38,7 @@ void GameController::GenerateNotes() {
     RowData* row = music->getNextNotes(false, generateTime);
     if (!row) return;
     MapData* stage = mapData.Get();
-    const bool isSwap = Host().IsSwapCharacter();
+    const bool isSwap = IsSwapCharacter();
     const bool displayOpNote = plat::Prefs().GetInt("isDisplayOpNote", 1) > 0;
     std::string& tag = tagBuffer_;
     int indexInRow = 0;

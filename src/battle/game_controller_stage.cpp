@@ -1,11 +1,10 @@
 #include <algorithm>
 
 #include "battle/all_mod_loader.hpp"
-#include "battle/battle_camera.hpp"
-#include "battle/battle_host.hpp"
 #include "battle/character.hpp"
 #include "battle/game_controller.hpp"
 #include "battle/health_bar.hpp"
+#include "battle/level_choices.hpp"
 #include "battle/map_data.hpp"
 #include "battle/music_controller.hpp"
 #include "battle/note_theme_data.hpp"
@@ -15,7 +14,9 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
 #include "foundation/game_config.hpp"
+#include "foundation/level_controller.hpp"
 #include "foundation/song.hpp"
 #include "platform/preferences.hpp"
 #include "screens/image_animate.hpp"
@@ -64,7 +65,8 @@ void GameController::initGame(std::shared_ptr<Song> song) {
     songID = song->id;
     isDataSwap = song->isDataSwap;
     StartRoutine(LoadMapData(song));
-    if (Host().CurrentSongId() == 0 && Host().GetPlayMode() == BattlePlayMode::StoryMode)
+    const LevelController* levels = LevelController::ins.Get();
+    if (levels && levels->currentSongId == 0 && levels->gameMode == PlayMode::StoryMode)
         Owner().AddComponent<TutorialController>();
 }
 
@@ -160,7 +162,7 @@ eng::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
     MusicController* music = musicController.Get();
     if (music) {
         music->Init(song, *this);
-        music->LoadMusic(*song);
+        music->LoadMusic(song);
         const int bpm = music->levelData().bpm;
         timeChangeFocus = bpm > 0 ? static_cast<float>(GameConfig::numBeatChangeFocusCharacter) *
                                         60.0f / static_cast<float>(bpm)
@@ -217,11 +219,11 @@ eng::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
     SetActive(stage->opPlayer, true);
     if (songStage) world.Destroy(&songStage->Owner());
 
-    if (Host().IsSwapCharacter()) {
+    if (IsSwapCharacter()) {
         if (song->IsChar2Unlocked())
             stage->SwapCharacter();
         else
-            Host().SetSwapCharacter(false);
+            LevelController::ins->isSwapCharacter = false;
     }
 
     // Note skin and tap area.
@@ -272,7 +274,7 @@ eng::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
         bar->Reset(stage);
     }
 
-    if (BattleCamera* camera = mainCamera.Get()) {
+    if (eng::Camera* camera = mainCamera.Get()) {
         const float oldSize = camera->orthographicSize;
         camera->orthographicSize = 3.2f / std::min(camera->Aspect(), GameConfig::minCameraAspect);
         ScaleToCamera(oldSize, camera->orthographicSize);

@@ -1,8 +1,8 @@
 #include "battle/game_ui.hpp"
 
-#include "battle/battle_host.hpp"
 #include "battle/game_controller.hpp"
 #include "engine/core/scene_object.hpp"
+#include "services/ads_manager.hpp"
 
 namespace br {
 namespace {
@@ -34,7 +34,7 @@ void GameUI::EndAnimation() {
     for (const auto& o : listStartGame)
         SetActive(o, true);
     SetTapAreaActive(true);
-    Host().HideBannerView(false);
+    if (AdsManager* ads = AdsManager::ins.Get()) ads->hideBannerView(false);
 }
 
 void GameUI::ShowResultScreen() {

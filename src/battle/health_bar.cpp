@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/battle_host.hpp"
+#include "battle/level_choices.hpp"
 #include "battle/map_data.hpp"
 #include "foundation/game_config.hpp"
 
@@ -11,7 +11,7 @@ namespace br {
 void HealthBar::Reset(const MapData* stage) {
     int base = stage && stage->maxHealth > 0 ? stage->maxHealth : GameConfig::maxHealth;
     if (base <= 0) base = GameConfig::maxHealth;
-    maxHealth = static_cast<int>(static_cast<float>(base) * Host().GetBoostHealthRate());
+    maxHealth = static_cast<int>(static_cast<float>(base) * BoostHealthRate());
     currentHealth = maxHealth / 2;
     UpdateBar();
 }

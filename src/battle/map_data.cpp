@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "battle/all_mod_loader.hpp"
-#include "battle/battle_host.hpp"
+#include "battle/level_choices.hpp"
 #include "battle/character.hpp"
 #include "battle/text_score_bonus_effect.hpp"
 #include "engine/core/scene_object.hpp"
@@ -98,7 +98,7 @@ void MapData::SwapCharacter(Character* a, Character* b, bool keepScale) {
 void MapData::SwapCharacter() {
     if (isAllowSwapPosition) SwapCharacter(myPlayer.Get(), opPlayer.Get(), false);
     std::swap(myPlayer, opPlayer);
-    const bool swapped = isAllowSwapPosition && Host().IsSwapCharacter();
+    const bool swapped = isAllowSwapPosition && IsSwapCharacter();
     for (const eng::Ref<Character>* c : {&myPlayer, &opPlayer})
         if (Character* character = c->Get()) character->isSwapCharacter = swapped;
 }

@@ -1,9 +1,9 @@
 #include "battle/music_controller.hpp"
 
-#include "battle/battle_host.hpp"
 #include "battle/game_controller.hpp"
+#include "battle/level_choices.hpp"
 #include "battle/map_data.hpp"
-#include "battle/song_player.hpp"
+#include "battle/music_player.hpp"
 #include "battle/song_progress.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
@@ -54,24 +54,29 @@ void MusicController::Init(std::shared_ptr<Song> song, GameController& controlle
 }
 
 void MusicController::LoadLevelData(const Song& song) {
-    const int difficulty = static_cast<int>(Host().GetDifficulty());
+    const int difficulty = static_cast<int>(BattleDifficulty());
     const std::string fileName = ChartFileName(song.GetFileId(), difficulty);
     const MapData* stage = gameController ? gameController->mapData.Get() : nullptr;
     cursor = ChartCursor(LevelData(song.id, fileName, MakeChartSources(stage, difficulty)));
     maxNoteBonus = cursor.levelData.numNote * 150 / 400;
 }
 
-void MusicController::LoadMusic(const Song& song) {
+void MusicController::LoadMusic(std::shared_ptr<Song> song) {
     eng::Log::Info("StartLoadMusic :: {}", GetWorld().GetTime().time);
-    SongPlayer* player = musicPlayer.Get();
+    MusicPlayer* player = musicPlayer.Get();
     if (!player) {
         eng::Log::Error("Music controller :: no song player");
         return;
     }
-    player->onLoadMusicCompleted.Add(this, [this] { OnLoadMusicCompleted(); });
-    player->onLoadMusicError.Add(this, [this] { OnLoadMusicError(); });
+    loadCompleted_ = player->onLoadMusicCompleted.Subscribe([this] { OnLoadMusicCompleted(); });
+    loadError_ = player->onLoadMusicError.Subscribe([this] { OnLoadMusicError(); });
+    const LevelController* levels = LevelController::ins.Get();
+    if (levels && levels->customAudioClip) {
+        player->LoadSongAudio(std::move(song), levels->customAudioClip);
+        return;
+    }
     const MapData* stage = gameController ? gameController->mapData.Get() : nullptr;
-    player->LoadSongAudio(song, stage);
+    player->LoadSongAudio(std::move(song), stage);
 }
 
 void MusicController::OnLoadMusicCompleted() {
@@ -97,7 +102,7 @@ RowData* MusicController::GetNextNotesByData(float time) {
 }
 
 bool MusicController::CheckEndSong() {
-    SongPlayer* player = musicPlayer.Get();
+    MusicPlayer* player = musicPlayer.Get();
     if (!player) return false;
     const float frame = static_cast<float>(GetWorld().GetTime().deltaTime);
     if (!br::CheckEndSong(player->GetTime(), player->GetLength(), frame, isGeneratingNotes))
@@ -116,20 +121,20 @@ void MusicController::resetData() {
 }
 
 void MusicController::PlayMusic() {
-    if (SongPlayer* player = musicPlayer.Get()) player->Play();
+    if (MusicPlayer* player = musicPlayer.Get()) player->Play();
 }
 
 void MusicController::PauseMusic() {
-    if (SongPlayer* player = musicPlayer.Get()) player->Pause();
+    if (MusicPlayer* player = musicPlayer.Get()) player->Pause();
 }
 
 float MusicController::GetCurrentTimePlay() const {
-    const SongPlayer* player = musicPlayer.Get();
+    const MusicPlayer* player = musicPlayer.Get();
     return player ? player->GetTime() : 0.0f;
 }
 
 void MusicController::SetTimePlayMusic(float seconds) {
-    if (SongPlayer* player = musicPlayer.Get()) player->ChangeTime(seconds);
+    if (MusicPlayer* player = musicPlayer.Get()) player->ChangeTime(seconds);
 }
 
 int MusicController::GetGameStarByNotePass() const {
@@ -137,11 +142,9 @@ int MusicController::GetGameStarByNotePass() const {
 }
 
 void MusicController::Dispose() {
-    SongPlayer* player = musicPlayer.Get();
-    if (!player) return;
-    player->onLoadMusicCompleted.Remove(this);
-    player->onLoadMusicError.Remove(this);
-    player->Dispose();
+    loadCompleted_.Reset();
+    loadError_.Reset();
+    if (MusicPlayer* player = musicPlayer.Get()) player->Dispose();
 }
 
 void MusicController::Update() {

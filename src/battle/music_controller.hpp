@@ -1,6 +1,7 @@
 #pragma once
 // The battle's song-side hub: the chart cursor that hands rows out to the note spawner, the song
-// player's load and the start it triggers, the end of the song, and the battle's beat clock
+// player's load (the level controller's custom clip when it holds one, else the song's own
+// audio) and the start it triggers, the end of the song, and the battle's beat clock
 // (`onBPMTick` then `onTick` once per beat, first on the scene clock, then on the music's own).
 // One per battle scene, reached through the battle controller. Main thread only.
 #include <memory>
@@ -8,13 +9,14 @@
 #include "battle/battle_event.hpp"
 #include "battle/bpm_tick.hpp"
 #include "battle/chart_cursor.hpp"
+#include "engine/core/event.hpp"
 #include "engine/core/handle.hpp"
 
 namespace br {
 
 class GameController;
+class MusicPlayer;
 class Song;
-class SongPlayer;
 
 class MusicController : public BPMTick {
 public:
@@ -33,7 +35,7 @@ public:
     float bonusNoteTime = 0.0f;
     float totalTime = 0.0f;
     std::shared_ptr<Song> currentSong;
-    eng::Ref<SongPlayer> musicPlayer;
+    eng::Ref<MusicPlayer> musicPlayer;
     BattleEvent<int> onBPMTick;
     // The battle clock's beat indices (`musicBeatIndex`, `levelBeatIndex`).
     MusicBeatClock beatClock;
@@ -41,7 +43,7 @@ public:
     const LevelData& levelData() const { return cursor.levelData; }
 
     void Init(std::shared_ptr<Song> song, GameController& controller);
-    void LoadMusic(const Song& song);
+    void LoadMusic(std::shared_ptr<Song> song);
     // The next due row, or null. Only the chart reader is used (`bonus` is always false).
     RowData* getNextNotes(bool bonus, float time);
     RowData* GetNextNotesByData(float time);
@@ -65,6 +67,9 @@ public:
 private:
     void OnLoadMusicCompleted();
     void OnLoadMusicError();
+
+    eng::Subscription loadCompleted_;
+    eng::Subscription loadError_;
 };
 
 }  // namespace br

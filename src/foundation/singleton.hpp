@@ -87,6 +87,15 @@ public:
         return instance.Get();
     }
 
+    // The instance when there is one, without making one (for calls that have nothing to do on
+    // a fresh instance, such as stopping its sound).
+    static T* Existing() {
+        eng::World* world = eng::World::Current();
+        if (instance || !world) return instance.Get();
+        instance = world->FindObjectOfType<T>(eng::IncludeInactive::Yes);
+        return instance.Get();
+    }
+
     void Awake() override { KeepSingleInstance(); }
 
     bool KeepSingleInstance() {

@@ -3,15 +3,7 @@
 # the sqlite3 tool: a console command's week unlock reaches disk at a normal quit, a second run
 # keeps it, and a damaged database is moved aside at start while play goes on.
 # usage: progress_survives_runs.sh BEATRIVAL
-set -eu
-game=$1
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/run_helpers.sh"
 
 value() {
     sqlite3 "$1/preferences.db" "SELECT value FROM prefs WHERE key = '$2'"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "../foundation/memory_prefs_scope.hpp"
+#include "../foundation/progress_world.hpp"
 #include "battle/animation_tool.hpp"
-#include "battle/battle_host.hpp"
 #include "battle/character.hpp"
 #include "battle/do_trigger.hpp"
 #include "battle/game_controller.hpp"
@@ -16,6 +16,7 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/core/world.hpp"
 #include "foundation/game_static.hpp"
+#include "foundation/level_controller.hpp"
 
 namespace br {
 namespace {
@@ -30,9 +31,8 @@ struct CountingTrigger : DoTrigger {
 class AnimationToolTest : public ::testing::Test {
 protected:
     AnimationToolTest() {
-        auto host = std::make_unique<StandaloneBattleHost>();
-        host_ = host.get();
-        InstallBattleHost(std::move(host));
+        levels_ =
+            br::testing::Place<LevelController>(world, "LevelController", [](LevelController&) {});
         store = world.CreateObject("GameStatic")->AddComponent<GameStatic>();
         battle = world.CreateObject("GameController")->AddComponent<GameController>();
         bar = world.CreateObject("HealthBar")->AddComponent<HealthBar>();
@@ -47,7 +47,6 @@ protected:
         store->gameController = battle;
         bar->Reset(stage);
     }
-    ~AnimationToolTest() override { InstallBattleHost(nullptr); }
 
     Character* AddCharacter(const char* name) {
         return world.CreateObject(name, &stage->Owner())->AddComponent<Character>();
@@ -58,7 +57,7 @@ protected:
 
     testing::MemoryPrefsScope prefs;
     eng::World world;
-    StandaloneBattleHost* host_ = nullptr;
+    LevelController* levels_ = nullptr;
     GameStatic* store = nullptr;
     GameController* battle = nullptr;
     HealthBar* bar = nullptr;
@@ -76,7 +75,7 @@ TEST_F(AnimationToolTest, FocusEventsPickTheGirlfriendThePlayerSlotOrTheOpponent
           Case{"7", false, "opponent"}, Case{"-3", false, "opponent"}, Case{"1", true, "opponent"},
           Case{"2", true, "player"}}) {
         SCOPED_TRACE(::testing::Message() << c.who << " swapped " << c.swapped);
-        host_->isSwapCharacter = c.swapped;
+        levels_->isSwapCharacter = c.swapped;
         EXPECT_TRUE(Send("FocusCharacter", c.who));
         ASSERT_TRUE(battle->focusedCharacter);
         EXPECT_EQ(battle->focusedCharacter->Name(), c.expected);
@@ -115,7 +114,7 @@ TEST_F(AnimationToolTest, ChangeInMapTakesAStageChildWithACharacterIntoTheSlotOf
     Send("ChangeMyPlayerInMap", "stand-in");
     EXPECT_TRUE(log.Contains("ChangeMyPlayerInMap stand-in"));
     EXPECT_EQ(stage->myPlayer.Get(), stand);
-    host_->isSwapCharacter = true;
+    levels_->isSwapCharacter = true;
     Character* other = AddCharacter("other");
     Send("ChangeMyPlayerInMap", "other");
     EXPECT_EQ(stage->opPlayer.Get(), other)
@@ -139,7 +138,7 @@ TEST_F(AnimationToolTest, SecondHealthEventsReachTheMeterOnlyWhilePlaying) {
     EXPECT_EQ(meter->currentHealth, 20) << "ignored outside PLAYING";
 
     battle->gameState = PLAYING;
-    host_->currentSongId = 1;  // the first song of the list cannot be lost
+    levels_->currentSongId = 1;  // the first song of the list cannot be lost
     Send("ChangePlayerHealth2", "-15");
     EXPECT_EQ(meter->currentHealth, 5);
     EXPECT_EQ(low->count, 1) << "both ends of a range count";

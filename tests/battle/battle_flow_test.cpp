@@ -10,6 +10,7 @@
 #include "battle/input_script.hpp"
 #include "battle_harness.hpp"
 #include "engine/core/scene_object.hpp"
+#include "foundation/game_static.hpp"
 
 namespace br::test {
 namespace {
@@ -19,16 +20,6 @@ std::vector<NoteSpec> MixedChart() {
             {4.5f, 2, true},  {5.0f, 1, true, 0.8f}, {6.5f, 2, false, 0.6f}, {7.5f, 3, true},
             {7.5f, 0, true},  {8.0f, 1, true}};
 }
-
-struct EndRecorder {
-    std::vector<std::string> outcomes;
-    EndRecorder() {
-        GameController::onBattleEnded = [this](GameController&, std::string_view outcome) {
-            outcomes.emplace_back(outcome);
-        };
-    }
-    ~EndRecorder() { GameController::onBattleEnded = nullptr; }
-};
 
 void AddAutoPlayer(BattleHarness& battle) {
     battle.World().CreateObject("bot")->AddComponent<AutoPlayer>(battle.Touches());
@@ -51,11 +42,11 @@ TEST(EndOfSong, AutoplayHitsEveryPlayerNotePerfectAndTheResultAddsTheScoreOnce) 
     EXPECT_FLOAT_EQ(c.GetAccuracy(), 100.0f);
     EXPECT_TRUE(c.gameUI->gGameResult->ActiveSelf());
     EXPECT_GT(c.score, 0);
-    EXPECT_EQ(StandaloneBattleHost::GetHighScore("test"), c.score);
-    EXPECT_EQ(battle.Host().currentScore, c.score);
+    EXPECT_EQ(GameStatic::getHighScore("test"), c.score);
+    EXPECT_EQ(battle.Levels().currentScore, c.score);
     // Leaving from the result (next song) adds nothing more.
     c.NextLevel();
-    EXPECT_EQ(battle.Host().currentScore, c.score);
+    EXPECT_EQ(battle.Levels().currentScore, c.score);
 }
 
 struct MoveCase {
@@ -80,11 +71,11 @@ TEST_P(SongMoves, ReloadTheBattleWithTheNewSong) {
     ASSERT_TRUE(before->loadOperation);  // the result preloads the next battle
     (before->*param.move)();
     (before->*param.move)();  // a second press does nothing more
-    EXPECT_EQ(battle.Host().currentSongId, param.songAfter);
+    EXPECT_EQ(battle.Levels().currentSongId, param.songAfter);
     const eng::Ref<GameController> old = before;
     ASSERT_TRUE(battle.StepUntil([&] { return !old && GameController::THIS; }, 5.0));
     battle.Step();  // the new battle starts loading its song in its first frame
-    EXPECT_EQ(battle.Controller().songID, battle.Host().songs[param.songAfter]->id);
+    EXPECT_EQ(battle.Controller().songID, battle.Levels().listSong[param.songAfter]->id);
     EXPECT_EQ(battle.Controller().gameState, PREPARING);
 }
 
@@ -104,6 +95,7 @@ TEST(Losing, WithoutARewardedAdvertTheReviveOfferEndsTheGame) {
                                     {4.0f, 1, true},
                                     {4.2f, 2, true},
                                     {4.4f, 3, true}}));
+    battle.mobileAds->SetFill(plat::AdFormat::RewardedInterstitial, plat::FakeFill::NoFill);
     battle.Load();
     ASSERT_TRUE(battle.StepUntil([&] { return !ended.outcomes.empty(); }, 20.0));
     EXPECT_EQ(ended.outcomes, std::vector<std::string>{"game_over"});

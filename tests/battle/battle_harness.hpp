@@ -1,7 +1,11 @@
 #pragma once
-// A battle in a test: the real engine stepped frame by frame at 1/60 s, the silent mixer, a fresh
-// data folder and preferences, a standalone host with the song "test" (second in its list, so it
-// can be lost), and a stage of two characters whose chart and silent instrumental are its own.
+// A battle in a test: the real engine stepped frame by frame at 1/60 s with its tweens, the silent
+// mixer, a fresh data folder, preferences and debug console, recording analytics, the game's
+// level controller with the songs "first", "test" (current, second in the list, so it can be
+// lost) and "third" in free play, the advertising manager over the fake advert networks (every
+// format but the revive's rewarded interstitial fills, and every show is watched to the end,
+// unless the test scripts otherwise before its first step), and a stage of two characters whose
+// chart and silent instrumental are its own.
 #include <fmt/format.h>
 
 #include <memory>
@@ -9,18 +13,28 @@
 #include <vector>
 
 #include "../foundation/memory_prefs_scope.hpp"
-#include "battle/battle_host.hpp"
+#include "../foundation/progress_world.hpp"
+#include "../foundation/tuning_restore.hpp"
+#include "../support/ad_units.hpp"
 #include "battle/battle_scene.hpp"
 #include "battle/game_controller.hpp"
 #include "battle/map_data.hpp"
 #include "battle/music_controller.hpp"
-#include "battle/song_player.hpp"
+#include "battle/music_player.hpp"
 #include "battle/touch_input.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/template.hpp"
 #include "engine/core/world.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "foundation/level_controller.hpp"
+#include "platform/ads/fake_mobile_ad_network.hpp"
+#include "platform/ads/fake_video_ad_network.hpp"
+#include "platform/analytics/analytics_service.hpp"
 #include "platform/files/temporary_data_folder.hpp"
+#include "platform/service_slot.hpp"
+#include "platform/settings/operator_settings.hpp"
+#include "services/ads_manager.hpp"
 
 namespace br::test {
 
@@ -49,30 +63,50 @@ inline std::string MakeChart(const std::vector<NoteSpec>& notes, int bpm = 120,
         bpm, speedOffset, notes.size(), segments);
 }
 
+// The outcomes the battle reports while it lives ("complete", "game_over", "home").
+struct EndRecorder {
+    std::vector<std::string> outcomes;
+    EndRecorder() {
+        GameController::onBattleEnded = [this](GameController&, std::string_view outcome) {
+            outcomes.emplace_back(outcome);
+        };
+    }
+    ~EndRecorder() { GameController::onBattleEnded = nullptr; }
+};
+
 class BattleHarness {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
     // `songSeconds`: length of the silent instrumental.
     explicit BattleHarness(std::string chart, float songSeconds = 20.0f)
-        : chart_(std::move(chart)) {
+        : chart_(std::move(chart)), settings_(plat::InstallSettings(br::testing::AdUnits())) {
         eng::AudioSettings audio;
         audio.output = eng::AudioOutput::Silent;
         audio.loading = eng::ClipLoading::Deterministic;
         audio_ = std::make_unique<eng::AudioSystem>(audio);
         world_ = std::make_unique<eng::World>();
-        world_->AddHook(eng::FramePhase::Input,
-                        [this] { audio_->Update(world_->GetTime().unscaledDeltaTime); });
+        tweens_ = std::make_unique<eng::TweenManager>(*world_);
+        world_->AddHook(eng::FramePhase::Input, [this] {
+            plat::MobileAds().Poll();
+            plat::VideoAds().Poll();
+            audio_->Update(world_->GetTime().unscaledDeltaTime);
+        });
         auto touches = std::make_unique<ScriptedTouches>();
         touches->Attach(*world_);
         touches_ = touches.get();
         previousTouches_ = InstallTouchInput(std::move(touches));
 
-        auto host = std::make_unique<StandaloneBattleHost>();
-        host->songs = {MakeSong("first"), MakeSong("test"), MakeSong("third")};
-        host->currentSongId = 1;
-        host_ = host.get();
-        previousHost_ = InstallBattleHost(std::move(host));
+        // The run's persistent objects, as the first scene makes them.
+        auto songs = std::make_shared<SongData>();
+        songs->listSong = {MakeSong("first"), MakeSong("test"), MakeSong("third")};
+        levels_ = br::testing::Place<LevelController>(
+            *world_, "LevelController", [&](LevelController& c) { c.songData = songs; });
+        levels_->listSong = songs->listSong;
+        levels_->gameMode = PlayMode::FreePlay;
+        levels_->currentSongId = 1;
+        mobileAds->SetFill(plat::AdFormat::RewardedInterstitial, plat::FakeFill::NoFill);
+        world_->CreateObject("AdsManager")->AddComponent<AdsManager>();
 
         const auto frames = static_cast<std::size_t>(songSeconds * 48000.0f);
         clip_ = std::make_shared<eng::AudioClip>("test_Inst", std::vector<float>(frames * 2, 0.0f),
@@ -92,10 +126,11 @@ public:
 
     ~BattleHarness() {
         InstallTouchInput(std::move(previousTouches_));
+        tweens_.reset();
         world_.reset();
         eng::TemplateLibrary::Clear();
-        InstallBattleHost(std::move(previousHost_));
         GameController::notDie = false;
+        plat::InstallSettings(std::move(settings_));
     }
 
     static std::shared_ptr<Song> MakeSong(const std::string& id) {
@@ -124,22 +159,31 @@ public:
     double Now() const { return world_->GetTime().time; }
     eng::World& World() { return *world_; }
     ScriptedTouches& Touches() { return *touches_; }
-    StandaloneBattleHost& Host() { return *host_; }
+    LevelController& Levels() { return *levels_; }
     plat::MemoryPreferences& Prefs() { return prefs_.Prefs(); }
+    float VoiceVolume() { return Music().musicPlayer->voiceSource->Source().Volume(); }
 
     std::function<void(MapData&)> customizeStage;
 
+    // The platform's fakes behind the game's managers.
+    plat::ScopedInstall<plat::FakeMobileAdNetwork> mobileAds{plat::InstallMobileAds};
+    plat::ScopedInstall<plat::FakeVideoAdNetwork> videoAds{plat::InstallVideoAds};
+    plat::ScopedInstall<plat::RecordingAnalytics> analytics{plat::InstallAnalytics};
+
 private:
     br::testing::MemoryPrefsScope prefs_;
+    br::testing::ConsoleScope console_;
+    br::testing::TuningRestore tuning_;
     plat::TemporaryDataFolder data_;
     std::string chart_;
+    plat::OperatorSettings settings_;
     std::shared_ptr<const eng::AudioClip> clip_;
     std::unique_ptr<eng::AudioSystem> audio_;
     std::unique_ptr<eng::World> world_;
+    std::unique_ptr<eng::TweenManager> tweens_;
     ScriptedTouches* touches_ = nullptr;
-    StandaloneBattleHost* host_ = nullptr;
+    LevelController* levels_ = nullptr;
     std::unique_ptr<TouchInput> previousTouches_;
-    std::unique_ptr<BattleHost> previousHost_;
 };
 
 }  // namespace br::test

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "battle/auto_player.hpp"
-#include "battle/battle_camera.hpp"
 #include "battle/box_base.hpp"
 #include "battle/character.hpp"
 #include "battle/health_bar.hpp"
 #include "battle_harness.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/render/camera.hpp"
 #include "foundation/game_config.hpp"
 
 namespace br::test {
@@ -35,7 +35,8 @@ BoxBase* WaitForNote(BattleHarness& battle, int lane, float above) {
 }
 
 eng::Vec2 ScreenAt(BattleHarness& battle, float x, float y) {
-    return battle.Controller().mainCamera->WorldToScreenPoint({x, y, 0});
+    const eng::Vec3 screen = battle.Controller().mainCamera->WorldToScreen({x, y, 0});
+    return {screen.x, screen.y};
 }
 
 TEST(Judgement, DistanceFromTheTapLineAtTheBorders) {
@@ -114,7 +115,7 @@ TEST(Touches, WrongTapAtTheLineCostsHealthAndTheComboButNoMiss) {
     EXPECT_EQ(c.combo, 0);
     EXPECT_EQ(c.missCount, 0);
     EXPECT_EQ(raised, 1);
-    EXPECT_FLOAT_EQ(c.musicController->musicPlayer->GetVolume(true), 0.0f);
+    EXPECT_FLOAT_EQ(battle.VoiceVolume(), 0.0f);
     battle.Touches().ReleaseLane(2);
     battle.Step(2);
 
@@ -150,7 +151,7 @@ TEST(Touches, TapOnANoteAtTheLineHitsItAndAHitTurnsTheVoiceBackUp) {
     EXPECT_EQ(c.healthBar->currentHealth, 16);
     // PERFECT, combo 1: (1 + 2) + normal 1 + 1.
     EXPECT_EQ(c.score, 5);
-    EXPECT_FLOAT_EQ(c.musicController->musicPlayer->GetVolume(true), 1.0f);
+    EXPECT_FLOAT_EQ(battle.VoiceVolume(), 1.0f);
 }
 
 TEST(Touches, ChordsOfSeveralLanesAreHitTogether) {
@@ -298,7 +299,7 @@ TEST(Health, RunningOutEndsInGameOverExceptOnTheFirstSong) {
                                         {6.0f, 2, true},
                                         {6.5f, 3, true},
                                         {7.0f, 0, true}}));
-        battle.Host().currentSongId = songIndex;
+        battle.Levels().currentSongId = songIndex;
         battle.Load();
         battle.StepUntil([&] { return battle.Controller().missCount == 9; }, 30.0);
         EXPECT_EQ(battle.Controller().healthBar->currentHealth, 0);

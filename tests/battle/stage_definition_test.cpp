@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_host.hpp"
+#include "../foundation/progress_world.hpp"
 #include "battle/box_base.hpp"
 #include "battle/character.hpp"
 #include "battle/map_data.hpp"
@@ -12,6 +12,7 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "foundation/level_controller.hpp"
 
 namespace br {
 namespace {
@@ -23,7 +24,6 @@ protected:
         left = world.CreateObject("left", &stage->Owner());
         right = world.CreateObject("right", &stage->Owner());
     }
-    ~StageTest() override { InstallBattleHost(nullptr); }
 
     Character* AddCharacter(eng::SceneObject* parent, const char* name, eng::Vec3 at, float scale,
                             int order) {
@@ -103,9 +103,9 @@ TEST_F(StageTest, KeepScaleSwapOfTwoTemplatesOfTheSameSideKeepsTheirFacing) {
 }
 
 TEST_F(StageTest, TheSideSwapTradesPlacesWhenAllowedAndAlwaysTradesRoles) {
-    auto host = std::make_unique<StandaloneBattleHost>();
-    host->isSwapCharacter = true;
-    InstallBattleHost(std::move(host));
+    auto* levels =
+        br::testing::Place<LevelController>(world, "LevelController", [](LevelController&) {});
+    levels->isSwapCharacter = true;
     for (bool allowed : {true, false}) {
         SCOPED_TRACE(allowed);
         Character* player = AddCharacter(right, "player", {2.0f, 0.0f, 0.0f}, 1.0f, 2);

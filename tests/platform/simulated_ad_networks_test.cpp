@@ -99,6 +99,16 @@ TEST(SimulatedMobileAdNetwork, LoadsAfterTheLoadTimeAndFillsAsTheSettingsSay) {
     }
 }
 
+TEST(SimulatedMobileAdNetwork, AUnitTheOperatorHasNotSetNeverFills) {
+    Simulation sim({.fillPercent = 100, .loadSeconds = 2});
+    const plat::AdId ad = sim.mobile->Load(AdFormat::RewardedInterstitial, "", sim.Listener());
+    EXPECT_TRUE(sim.notices.empty()) << "the notice waits for the poll";
+    sim.At(0);
+    EXPECT_EQ(sim.notices, std::vector<std::string>{"load failed: no ad unit id"});
+    sim.At(5);
+    EXPECT_FALSE(sim.mobile->IsLoaded(ad));
+}
+
 TEST(SimulatedMobileAdNetwork, PartialFillIsSeededAndRepeatsItself) {
     auto fills = [] {
         Simulation sim({.fillPercent = 50, .loadSeconds = 0});

@@ -18,18 +18,9 @@
 #include "screens/alpha_loading.hpp"
 #include "services/ads_manager.hpp"
 #include "services/banner_area.hpp"
+#include "support/ad_units.hpp"
 
 namespace br::testing {
-
-inline plat::OperatorSettings AdUnits() {
-    plat::OperatorSettings settings;
-    settings.bannerAdUnitId = "banner-unit";
-    settings.interstitialAdUnitId = "interstitial-unit";
-    settings.rewardedAdUnitId = "rewarded-unit";
-    settings.rewardedInterstitialAdUnitId = "rewarded-interstitial-unit";
-    settings.videoAdsGameId = "video-game";
-    return settings;
-}
 
 // What a caller heard, in order.
 struct Heard {

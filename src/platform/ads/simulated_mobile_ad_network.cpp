@@ -20,6 +20,11 @@ void SimulatedMobileAdNetwork::Initialize(std::function<void()> onInitialized) {
 
 AdId SimulatedMobileAdNetwork::Load(AdFormat format, std::string_view unitId, AdListener listener) {
     const AdId id = ads_.Add(format, unitId, std::move(listener));
+    // As on a real network, a unit the operator has not set never fills.
+    if (unitId.empty()) {
+        ads_.Queue(id, AdNotice::FailedToLoad, "no ad unit id");
+        return id;
+    }
     loads_[id] = {screen_->Now() + settings_.loadSeconds, dice_.RollLoad(settings_)};
     return id;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's first advert network: it behaves like a real network serving test adverts. A load
 // completes after the settings' load time and fills, fails with an error or finds no fill as the
-// settings' chances say (rolled on seeded dice); a full-screen advert puts a card on the shared
+// settings' chances say (rolled on seeded dice), and a load for a unit that is not set fails, as a
+// real network's would; a full-screen advert puts a card on the shared
 // advert screen: an interstitial closes after its seconds or a tap, a rewarded advert pays only
 // when its countdown has run out, and closing it early is a skip. A rewarded interstitial also
 // reports a paid notice when it opens. The banner is the strip at the bottom. Every notice waits
