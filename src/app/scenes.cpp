@@ -1,13 +1,17 @@
 #include <memory>
 
-#include "app/boot_loader.hpp"
 #include "app/game_app.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/core/template.hpp"
 #include "foundation/debug_list.hpp"
 #include "foundation/game_static.hpp"
 #include "foundation/level_controller.hpp"
 #include "foundation/song_data.hpp"
+#include "screens/exit_game_popup.hpp"
+#include "screens/loading_screen.hpp"
+#include "screens/ui_build.hpp"
+#include "screens/widget_templates.hpp"
 #include "services/remote_config.hpp"
 
 namespace br {
@@ -20,6 +24,11 @@ std::shared_ptr<SongData> LoadSongList(const char* path) {
     auto songs = eng::Resources::Load<SongData>(path);
     if (!songs) eng::Log::Error("Song list :: {} is missing; playing without songs", path);
     return songs;
+}
+
+void InstantiateTemplate(eng::World& world, const char* name) {
+    if (const eng::Template* recipe = eng::Resources::LoadTemplate(name))
+        world.Instantiate(*recipe);
 }
 
 // Every scene that needs the progress store holds one, with the song list.
@@ -43,17 +52,27 @@ void BuildLoadingScene(eng::World& world) {
     debug->AddComponent<DebugList>();
     world.KeepAcrossSceneLoads(debug);
 
-    world.CreateObject("Loading")->AddComponent<BootLoader>();
+    InstantiateTemplate(world, LoadingScreen::kTemplateName);
 }
 
+// The title card, with the exit question on the back key.
 void BuildMainScene(eng::World& world) {
     AddProgressStore(world, GameScreen::MAIN_MENU_SCREEN);
+    eng::SceneObject* canvas = world.CreateObject("MainCanvas");
+    ui_build::MakeCanvas(*canvas, widget_look::kScreenOrder);
+    ui_build::AddPanel(*canvas, "Background", ui_build::Place::Fill(), widget_look::kPanel);
+    ui_build::LabelStyle title;
+    title.fontSize = 72;
+    ui_build::AddLabel(*canvas, "Title", ui_build::Place::Centered({600, 120}, {0, 160}),
+                       "Beat Rival", title);
+    InstantiateTemplate(world, ExitGamePopup::kTemplateName);
     eng::Log::Info("Main :: loaded");
 }
 
 }  // namespace
 
 void RegisterScenes(eng::World& world) {
+    RegisterWidgetTemplates();
     world.RegisterScene(GameApp::kFirstScene, {BuildLoadingScene, {}});
     world.RegisterScene("Main", {BuildMainScene, {}});
 }

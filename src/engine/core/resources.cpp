@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/log.hpp"
+#include "engine/core/template.hpp"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -137,6 +138,12 @@ bool Resources::Exists(std::string_view path) {
     for (const auto& l : S().loaders)
         if (Locate(l, path)) return true;
     return false;
+}
+
+const Template* Resources::LoadTemplate(std::string_view name) {
+    const Template* found = TemplateLibrary::Find(name);
+    if (!found) Log::Error("Resources :: template '{}' not found", name);
+    return found;
 }
 
 void Resources::StartAsync(std::type_index type, std::string_view path,

@@ -18,6 +18,8 @@
 
 namespace eng {
 
+class Template;
+
 // A text or binary file as it stands (charts, song lists, atlas texts, dialogue).
 struct TextAsset {
     std::string text;
@@ -77,6 +79,9 @@ public:
     // Loads whatever kind of asset is at the path (the first kind whose file exists).
     static std::shared_ptr<void> LoadAny(std::string_view path);
     static bool Exists(std::string_view path);
+    // A template by its bare name ("Toast"): the recipes the game made in code and registered in
+    // the TemplateLibrary. Null, with a log line, when no template has that name.
+    static const Template* LoadTemplate(std::string_view name);
 
     // Drops every cached asset that nothing else holds; returns how many went.
     static int UnloadUnused();
