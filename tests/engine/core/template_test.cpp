@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
 
 namespace {
@@ -69,6 +70,40 @@ TEST(Template, RecipesBuildUnderAParentOptionallyInactiveAndUncloneablePartsAreL
     EXPECT_EQ(clone->GetComponent<Plain>(), nullptr);
     EXPECT_NE(clone->FindChild("label"), nullptr);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Plain"));
+}
+
+TEST(Template, ResourcesFindTemplatesByTheirBareName) {
+    eng::TemplateLibrary::Register(
+        {"Banner", [](SceneObject& root) { root.AddComponent<Plain>(); }});
+    const eng::Template* found = eng::Resources::LoadTemplate("Banner");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Name(), "Banner");
+
+    eng::LogCapture log;
+    EXPECT_EQ(eng::Resources::LoadTemplate("NoSuchTemplate"), nullptr);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "NoSuchTemplate"));
+}
+
+// Takes the message "Tapped" with a component argument and remembers whose it was.
+struct TapReceiver : eng::Component {
+    bool HandleComponentMessage(std::string_view name, eng::Component& argument) override {
+        if (name != "Tapped") return false;
+        from = argument.Name();
+        return true;
+    }
+    std::string from;
+};
+
+TEST(SceneObjectMessages, AComponentCanBeTheArgumentOfAMessage) {
+    eng::World world;
+    auto* tile = world.CreateObject("tile")->AddComponent<Plain>();
+    auto* handler = world.CreateObject("handler");
+    auto* receiver = handler->AddComponent<TapReceiver>();
+    handler->AddComponent<Plain>();
+    EXPECT_TRUE(handler->SendMessage("Tapped", *tile));
+    EXPECT_EQ(receiver->from, "tile");
+    EXPECT_FALSE(handler->SendMessage("Other", *tile)) << "nobody handles it";
+    EXPECT_FALSE(handler->SendMessage("Tapped", "text")) << "the text form is another handler";
 }
 
 }  // namespace
