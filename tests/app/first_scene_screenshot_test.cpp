@@ -81,10 +81,14 @@ TEST(FirstSceneScreenshot, ARealWindowUnderXvfbShowsTheLoadingScreen) {
         GTEST_SKIP() << "xvfb-run is not installed";
     plat::TemporaryDataFolder data;
     const fs::path file = data.Root() / "window.png";
-    const std::string command = std::string("xvfb-run -a -s '-screen 0 1280x1024x24' '") +
-                                BR_BEATRIVAL_PATH + "' --data-dir '" + data.Root().string() +
-                                "' --frames 3 --screenshot-frame 1 --screenshot '" + file.string() +
-                                "' >/dev/null 2>&1";
+    // The window's system libraries (D-Bus, the X and GL drivers, some unloaded at exit) keep
+    // allocations for the life of the process, which a sanitizer build would report as leaks of
+    // the game; the headless tests check the game's own memory.
+    const std::string command =
+        std::string("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" ") +
+        "xvfb-run -a -s '-screen 0 1280x1024x24' '" + BR_BEATRIVAL_PATH + "' --data-dir '" +
+        data.Root().string() + "' --frames 3 --screenshot-frame 1 --screenshot '" + file.string() +
+        "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     auto shot = eng::DecodeImageFile(file);
     ASSERT_TRUE(shot);
