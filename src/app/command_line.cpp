@@ -53,6 +53,26 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             cl.seed = n;
+        } else if (a == "--list-songs") {
+            cl.listSongs = true;
+        } else if (a == "--song") {
+            const std::string* v = value("a song id");
+            if (!v) return std::nullopt;
+            cl.song = *v;
+        } else if (a == "--difficulty") {
+            const std::string* v = value("easy, normal or hard");
+            if (!v) return std::nullopt;
+            if (*v != "easy" && *v != "normal" && *v != "hard") {
+                error = "--difficulty needs easy, normal or hard, not '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.difficulty = *v;
+        } else if (a == "--autoplay") {
+            cl.autoplay = true;
+        } else if (a == "--script") {
+            const std::string* v = value("a file");
+            if (!v) return std::nullopt;
+            cl.script = *v;
         } else if (a == "--screenshot") {
             const std::string* v = value("a file to write");
             if (!v) return std::nullopt;
@@ -100,6 +120,11 @@ std::string Usage() {
            "  --screenshot-frame N  take the screenshot on frame N (default: the last of "
            "--frames)\n"
            "  --dev             development run: debug keys and the debug console\n"
+           "  --list-songs      print the song list: id, name and week, one song a line\n"
+           "  --song ID         play the song ID in free play\n"
+           "  --difficulty D    easy, normal or hard (with --song; normal by default)\n"
+           "  --autoplay        a bot plays every player note (with --song)\n"
+           "  --script FILE     replay timed input events from FILE (with --song)\n"
            "  --help            show this text\n";
 }
 

@@ -1,10 +1,14 @@
 #include "app/game_app.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <span>
 
+#include "battle/battle_scene.hpp"
+#include "battle/content/content_templates.hpp"
 #include "engine/anim/animator_controller.hpp"
+#include "engine/anim/atlas_frame_provider.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
@@ -59,6 +63,7 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
     audio_ = std::make_unique<eng::AudioSystem>(std::move(audio));
     eng::RegisterImageLoaders();
     eng::RegisterAnimatorControllerLoader();
+    eng::InstallAtlasFrameProvider();
     world_ = std::make_unique<eng::World>();
     tweens_ = std::make_unique<eng::TweenManager>(*world_);
     // The platform's notices and the audio clock come first in every frame.
@@ -67,7 +72,13 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
         audio_->Update(world_->GetTime().unscaledDeltaTime);
     });
     RegisterSongDataLoader();
+    RegisterContentTemplates();
     RegisterScenes(*world_);
+}
+
+int GameApp::ListSongs() {
+    std::fputs(DescribeSongList(LoadSongList()).c_str(), stdout);
+    return 0;
 }
 
 GameApp::~GameApp() {
@@ -79,6 +90,7 @@ GameApp::~GameApp() {
     physics_.reset();
     input_.reset();
     world_.reset();
+    battleRun_.reset();
     audio_.reset();
     display_.reset();
     eng::Resources::ClearCache();
@@ -110,7 +122,18 @@ int GameApp::Run() {
     display_->GetRenderer().AddPass(eng::RenderOrder::kScreenUi,
                                     [](eng::Renderer& r) { eng::ui::Canvas::DrawAll(r); });
     display_->AddEventListener([this](const SDL_Event& e) { events_->HandleEvent(e); });
-    world_->LoadScene(kFirstScene);
+    if (commandLine_.song) {
+        std::string why;
+        battleRun_ = BattleRun::Create(commandLine_, why);
+        if (!battleRun_) {
+            eng::Log::Error("Beat Rival :: {}", why);
+            return 2;
+        }
+        battleRun_->Install(*world_);
+        world_->LoadScene(kBattleSceneName);
+    } else {
+        world_->LoadScene(kFirstScene);
+    }
     saves_.AfterFrame(*world_);
 
     if (commandLine_.headless) {

@@ -6,6 +6,7 @@
 // after every scene change.
 #include <memory>
 
+#include "app/battle_run.hpp"
 #include "app/command_line.hpp"
 #include "app/preference_saves.hpp"
 #include "engine/audio/audio_system.hpp"
@@ -26,6 +27,8 @@ public:
 
     // Runs until the window closes, the game quits or the frame budget is spent; the exit code.
     int Run();
+    // Prints the song list (--list-songs); the exit code.
+    int ListSongs();
 
     eng::World& GetWorld() { return *world_; }
 
@@ -45,6 +48,7 @@ private:
     std::unique_ptr<eng::TweenManager> tweens_;  // runs in the world's Tween phase
     std::unique_ptr<eng::ui::EventSystem> events_;
     std::unique_ptr<eng::Display> display_;
+    std::unique_ptr<BattleRun> battleRun_;
     // Attached to the world and the display; they go first.
     std::unique_ptr<eng::Input> input_;
     std::unique_ptr<eng::Physics2D> physics_;

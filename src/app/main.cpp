@@ -19,5 +19,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     br::GameApp app(*commandLine);
+    if (commandLine->listSongs) return app.ListSongs();
     return app.Run();
 }

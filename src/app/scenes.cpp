@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "app/game_app.hpp"
+#include "battle/battle_scene.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/template.hpp"
@@ -12,6 +13,7 @@
 #include "screens/loading_screen.hpp"
 #include "screens/ui_build.hpp"
 #include "screens/widget_templates.hpp"
+#include "services/ads_manager.hpp"
 #include "services/remote_config.hpp"
 
 namespace br {
@@ -27,8 +29,7 @@ std::shared_ptr<SongData> LoadSongList(const char* path) {
 }
 
 void InstantiateTemplate(eng::World& world, const char* name) {
-    if (const eng::Template* recipe = eng::Resources::LoadTemplate(name))
-        world.Instantiate(*recipe);
+    if (const auto recipe = eng::Resources::Load<eng::Template>(name)) world.Instantiate(*recipe);
 }
 
 // Every scene that needs the progress store holds one, with the song list.
@@ -51,6 +52,9 @@ void BuildLoadingScene(eng::World& world) {
     eng::SceneObject* debug = world.CreateObject("DebugList");
     debug->AddComponent<DebugList>();
     world.KeepAcrossSceneLoads(debug);
+
+    // Both advert networks start now, so that the first adverts have loaded by the first song.
+    world.CreateObject("AdsManager")->AddComponent<AdsManager>();
 
     InstantiateTemplate(world, LoadingScreen::kTemplateName);
 }
@@ -75,6 +79,7 @@ void RegisterScenes(eng::World& world) {
     RegisterWidgetTemplates();
     world.RegisterScene(GameApp::kFirstScene, {BuildLoadingScene, {}});
     world.RegisterScene("Main", {BuildMainScene, {}});
+    world.RegisterScene(std::string(kBattleSceneName), {BuildBattleScene, {}});
 }
 
 }  // namespace br

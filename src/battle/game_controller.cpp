@@ -1,11 +1,191 @@
 #include "battle/game_controller.hpp"
 
+#include <cmath>
+
+#include "battle/battle_host.hpp"
+#include "battle/character.hpp"
+#include "battle/game_ui.hpp"
+#include "battle/map_data.hpp"
+#include "battle/music_controller.hpp"
+#include "battle/song_player.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/scene_object.hpp"
+#include "engine/core/world.hpp"
+#include "foundation/game_config.hpp"
+#include "foundation/song.hpp"
+#include "platform/analytics/analytics_service.hpp"
 
 namespace br {
 
-void GameController::ReloadScene() {
-    eng::Log::Info("GameController :: ReloadScene (the battle scene is not built yet)");
+void GameController::Awake() {
+    THIS = this;
+    candidates_.reserve(32);
+    collected_.reserve(32);
+    touchingBoxes.reserve(16);
+}
+
+void GameController::Start() {
+    initGame(Host().GetCurrentSong());
+    Host().EndLoading(0.5f);
+    if (gameUI) gameUI->UpdateScoreInfo();
+    Host().StopBGM();
+    plat::Analytics().Send(
+        plat::ProgressionEvent{plat::ProgressionStatus::Start,
+                               "song_index_" + std::to_string(Host().CurrentSongId()),
+                               {}});
+}
+
+void GameController::OnDestroy() {
+    if (MusicController* music = musicController.Get()) music->Dispose();
+    if (THIS == this) THIS = nullptr;
+}
+
+void GameController::Update() {
+    UpdateLaneTapPositions();
+    const float dt = static_cast<float>(GetWorld().GetTime().deltaTime);
+    if (gameState == PLAYING) {
+        currentTimeMusic += dt;
+        timeSinceFocus += dt;
+        if (currentTimeMusic > static_cast<float>(timeWaitBeforStart)) {
+            playTime += dt;
+            MusicController* music = musicController.Get();
+            generateTime = playTime < timeMoving || !music
+                               ? playTime
+                               : music->GetCurrentTimePlay() + timeMoving;
+            GenerateNotes();
+            if (eng::SceneObject* container = boxsContainer.Get()) {
+                eng::Transform& t = container->GetTransform();
+                t.SetLocalPosition(t.LocalPosition() + eng::Vec3(0, -1, 0) * (boxSpeed * dt));
+            }
+            if (music && music->CheckEndSong()) EndSong();
+        }
+        if (timeSinceFocus > timeChangeFocus) {
+            MapData* stage = mapData.Get();
+            if (stage) {
+                Character* my = stage->myPlayer.Get();
+                FocusCharacter(focusedCharacter == my ? stage->opPlayer.Get() : my);
+            }
+        }
+        if (gameState == PLAYING) HandleTouch();
+        return;
+    }
+    if (gameState == PAUSE_TUTORIAL) HandleTouch();
+}
+
+void GameController::OnApplicationPause(bool paused) {
+    if (!Host().IsOnGameScreen()) return;
+    if (paused && gameState == PLAYING)
+        PauseGame();
+    else if (!paused && gameState == PAUSE)
+        ResumeGame();
+}
+
+void GameController::startGame(int mode) {
+    if (!isAnimationDone) return;
+    MusicController* music = musicController.Get();
+    if (mode != 2 && (!music || !music->CanStartGame())) return;
+    if (gameUI) gameUI->EndAnimation();
+    isStarted = true;
+    if (mode > 0 && music) music->SetCanGenerateNextNote(true);
+    if (startRoutine_.IsRunning()) StopRoutine(startRoutine_);
+    startRoutine_ = StartRoutine(StartGameCor(mode <= 0 ? isRevival : false));
+}
+
+eng::Routine GameController::StartGameCor(bool resume) {
+    co_await eng::EndOfFrame{};
+    const float delay = resume ? 3.0f : std::fabs(3.0f - timeMoving);
+    startRoutine_ = StartRoutine(WaitThenPlay(delay, resume));
+    if (gameUI) gameUI->StartGameCount();
+}
+
+eng::Routine GameController::WaitThenPlay(float delay, bool resume) {
+    co_await eng::WaitForSeconds{delay};
+    if (gameState == PAUSE) co_return;
+    gameState = PLAYING;
+    if (resume) {
+        if (MusicController* music = musicController.Get()) music->PlayMusic();
+        co_return;
+    }
+    currentTimeMusic = static_cast<float>(timeWaitBeforStart);
+    co_await eng::WaitForSeconds{timeMoving};
+    if (gameState == PAUSE) co_return;
+    if (MusicController* music = musicController.Get()) music->PlayMusic();
+}
+
+void GameController::PauseGame() {
+    // The lost and finished states stay as they are (a pause there would let a resume restart).
+    if (gameState == GAME_OVER || gameState == PRE_GAME_OVER) return;
+    if (gameState != PAUSE_TUTORIAL) {
+        gameState = PAUSE;
+        // A pause during the count cancels the pending start; the resume counts again.
+        if (startRoutine_.IsRunning()) StopRoutine(startRoutine_);
+    }
+    if (MusicController* music = musicController.Get()) music->PauseMusic();
+}
+
+void GameController::ResumeGame() {
+    if (gameState != PAUSE) return;
+    gameState = PREPARING;
+    if (isStarted) {
+        if (startRoutine_.IsRunning()) StopRoutine(startRoutine_);
+        MusicController* music = musicController.Get();
+        const bool musicStarted = music && music->GetCurrentTimePlay() > 0.0f;
+        startRoutine_ = StartRoutine(StartGameCor(playTime > 0.0f && musicStarted));
+    } else {
+        startGame(1);
+    }
+    Host().HideBannerView(false);
+}
+
+void GameController::PauseTutorial() {
+    if (gameState != PLAYING) return;
+    gameState = PAUSE_TUTORIAL;
+    if (MusicController* music = musicController.Get()) music->PauseMusic();
+}
+
+void GameController::ResumeTutorial() {
+    if (gameState != PAUSE_TUTORIAL) return;
+    gameState = PLAYING;
+    if (MusicController* music = musicController.Get()) music->PlayMusic();
+}
+
+void GameController::resetSpeed() {
+    const MusicController* music = musicController.Get();
+    const float offset = music ? music->levelData().speedOffset : 0.0f;
+    const float multiple = song_ ? song_->GetSpeedMultiple(Host().GetDifficulty()) : 1.0f;
+    ChangeSpeed((GameConfig::defaultBoxSpeed + offset) * multiple * Host().GetBoostSpeedRate());
+}
+
+void GameController::ChangeSpeed(float speed) {
+    boxSpeed = speed;
+    timeMoving = speed > 0.0f ? distanceMoving / speed : 0.0f;
+    eng::Log::Info(
+        "speed change :: {} - timeMoving :: {} - distanceMoving :: {}--- speed multiple : {}",
+        speed, timeMoving, distanceMoving,
+        song_ ? song_->GetSpeedMultiple(Host().GetDifficulty()) : 1.0f);
+}
+
+bool GameController::changeGameSpeed(float factor) {
+    if (!(factor > 0.0f) || factor == gameSpeed) return false;
+    GetWorld().GetTime().timeScale = factor;
+    gameSpeed = factor;
+    if (MusicController* music = musicController.Get())
+        if (SongPlayer* player = music->musicPlayer.Get()) player->ChangePlaybackSpeed(factor);
+    return true;
+}
+
+float GameController::GetTrueSpeed() const {
+    const MusicController* music = musicController.Get();
+    return GameConfig::defaultBoxSpeed + (music ? music->levelData().speedOffset : 0.0f);
+}
+
+float GameController::GetSpeedRate() const {
+    return boxSpeed / GameConfig::defaultBoxSpeed;
+}
+
+void GameController::DebugSwapCharacter() {
+    Host().SetSwapCharacter(!Host().IsSwapCharacter());
+    if (MapData* stage = mapData.Get()) stage->SwapCharacter();
 }
 
 }  // namespace br

@@ -20,7 +20,7 @@ AlphaLoading* AlphaLoading::Instance() {
     if (instance) return instance.Get();
     eng::World* world = eng::World::Current();
     if (!world) return nullptr;
-    const eng::Template* recipe = eng::Resources::LoadTemplate(kTemplateName);
+    const auto recipe = eng::Resources::Load<eng::Template>(kTemplateName);
     if (!recipe) return nullptr;
     eng::SceneObject* root = world->Instantiate(*recipe);
     world->KeepAcrossSceneLoads(root);

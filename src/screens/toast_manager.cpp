@@ -40,7 +40,7 @@ void ToastManager::backToCache(eng::SceneObject& object) {
 }
 
 eng::SceneObject* ToastManager::CreateToast() {
-    const eng::Template* recipe = eng::Resources::LoadTemplate(Toast::kTemplateName);
+    const auto recipe = eng::Resources::Load<eng::Template>(Toast::kTemplateName);
     return recipe ? GetWorld().Instantiate(*recipe) : nullptr;
 }
 

@@ -1,8 +1,11 @@
 #include "screens/widget_templates.hpp"
 
+#include "engine/core/template.hpp"
+
 namespace br {
 
 void RegisterWidgetTemplates() {
+    eng::RegisterTemplateLoader();
     RegisterLoadingTemplates();
     RegisterMessageTemplates();
 }

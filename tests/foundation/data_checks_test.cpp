@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/map_data.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"

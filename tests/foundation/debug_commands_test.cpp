@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/character.hpp"
 #include "battle/game_controller.hpp"
+#include "battle/map_data.hpp"
 #include "engine/core/log.hpp"
 #include "foundation/debug_list.hpp"
 #include "foundation/game_static.hpp"
@@ -28,6 +30,14 @@ protected:
         levels = w.AddLevelController(songs);
         store = w.AddProgressStore(songs);
         store->gameController = w.world.CreateObject("Game")->AddComponent<GameController>();
+        // A reload rebuilds the battle scene: a progress store holding a new battle.
+        w.world.RegisterScene("Game",
+                              {[this, songs](eng::World& world) {
+                                   store = w.AddProgressStore(songs);
+                                   store->gameController =
+                                       world.CreateObject("Game")->AddComponent<GameController>();
+                               },
+                               {}});
     }
 
     ProgressWorld w;
@@ -116,11 +126,17 @@ TEST_F(DebugCommandsTest, NoLoseAndSideSwap) {
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Khong chet :: not a number"));
 
     // In a menu only the flag changes; in a battle the stage swaps its characters too.
-    store->gameController->mapData = w.world.CreateObject("Stage")->AddComponent<MapData>();
+    auto* stage = w.world.CreateObject("Stage")->AddComponent<MapData>();
+    auto* player = w.world.CreateObject("player")->AddComponent<Character>();
+    auto* opponent = w.world.CreateObject("opponent")->AddComponent<Character>();
+    stage->myPlayer = player;
+    stage->opPlayer = opponent;
+    store->gameController->mapData = stage;
     log.Clear();
     plat::Console().Execute("sc");
     EXPECT_TRUE(levels->isSwapCharacter);
-    EXPECT_TRUE(log.Contains("MapData :: SwapCharacter"));
+    EXPECT_EQ(stage->myPlayer.Get(), opponent);
+    EXPECT_EQ(stage->opPlayer.Get(), player);
     store->gameController.Reset();
     log.Clear();
     plat::Console().Execute("sc");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
 #include "engine/ui/button.hpp"
@@ -172,6 +173,7 @@ TEST_F(AlphaLoadingTest, WhileRaisedTheOverlayTakesEveryPress) {
 
 TEST_F(AlphaLoadingTest, WithoutItsTemplateThereIsNoOverlayAndTheLogSaysWhy) {
     eng::TemplateLibrary::Clear();
+    eng::Resources::ClearCache();  // what earlier loads kept of it
     eng::LogCapture log;
     EXPECT_EQ(AlphaLoading::Instance(), nullptr);
     EXPECT_TRUE(log.Contains("AlphaLoadingCanvas"));

@@ -25,7 +25,7 @@ constexpr float kWidthTolerance = 1e-3f;
 class LoadingScreenTest : public ::testing::Test {
 protected:
     LoadingScreenTest() {
-        w.world.Instantiate(*eng::Resources::LoadTemplate(LoadingScreen::kTemplateName));
+        w.world.Instantiate(*eng::Resources::Load<eng::Template>(LoadingScreen::kTemplateName));
         screen = w.world.FindObjectOfType<LoadingScreen>();
         w.Frame(0);  // starts (and asks for "Main") with the timer still at 0
         screen->loadOperation = load;
@@ -95,7 +95,7 @@ TEST(LoadingScreenScenes, TheScreenLoadsMainAndGivesWayToIt) {
     testing::ScreensWorld w;
     bool mainBuilt = false;
     w.world.RegisterScene("First", {[](eng::World& world) {
-                                        world.Instantiate(*eng::Resources::LoadTemplate(
+                                        world.Instantiate(*eng::Resources::Load<eng::Template>(
                                             LoadingScreen::kTemplateName));
                                     },
                                     {}});

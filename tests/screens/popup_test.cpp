@@ -83,7 +83,7 @@ TEST_F(PopupTest, ReShowHidesThenShowsAgainAfterAFifthOfASecond) {
 class ExitGamePopupTest : public ::testing::Test {
 protected:
     ExitGamePopupTest() {
-        w.world.Instantiate(*eng::Resources::LoadTemplate(ExitGamePopup::kTemplateName));
+        w.world.Instantiate(*eng::Resources::Load<eng::Template>(ExitGamePopup::kTemplateName));
         exit = w.world.FindObjectOfType<ExitGamePopup>();
         w.Frame();
     }

@@ -132,7 +132,7 @@ TEST_F(WidgetPixelsTest, AToastDrawsItsPanelAroundItsLabel) {
 }
 
 TEST_F(WidgetPixelsTest, TheExitPopupDimsTheScreenUnderItsPanelAndButtons) {
-    w.world.Instantiate(*eng::Resources::LoadTemplate(ExitGamePopup::kTemplateName));
+    w.world.Instantiate(*eng::Resources::Load<eng::Template>(ExitGamePopup::kTemplateName));
     ExitGamePopup* popup = w.world.FindObjectOfType<ExitGamePopup>();
     w.Frame();
     EXPECT_PIXEL(w.Render(), kCornerX, kCornerY, Over(look::kMint)) << "hidden at first";
@@ -183,7 +183,7 @@ TEST_F(WidgetPixelsTest, VietnameseTextDrawsItsMarksWhateverItsNormalForm) {
 }
 
 TEST_F(WidgetPixelsTest, TheLoadingScreenFillsItsBarFromTheLeft) {
-    w.world.Instantiate(*eng::Resources::LoadTemplate(LoadingScreen::kTemplateName));
+    w.world.Instantiate(*eng::Resources::Load<eng::Template>(LoadingScreen::kTemplateName));
     LoadingScreen* loading = w.world.FindObjectOfType<LoadingScreen>();
     w.Frame(0);
     auto load = std::make_shared<eng::SceneLoadOperation>("Main");

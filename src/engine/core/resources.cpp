@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "engine/core/log.hpp"
-#include "engine/core/template.hpp"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -17,6 +16,7 @@ struct LoaderEntry {
     std::vector<std::string> extensions;
     Resources::AnyLoader load;
     LoaderThreading threading;
+    Resources::NamedLoader named;  // set for assets found by name instead of as files
 };
 
 struct Pending {
@@ -48,7 +48,8 @@ State& S() {
                                  buffer << in.rdbuf();
                                  return std::make_shared<TextAsset>(TextAsset{buffer.str()});
                              },
-                             LoaderThreading::AnyThread});
+                             LoaderThreading::AnyThread,
+                             {}});
         return s;
     }();
     return state;
@@ -71,6 +72,9 @@ const LoaderEntry* FindLoader(std::type_index type) {
 
 std::optional<fs::path> Locate(const LoaderEntry& loader, std::string_view path) {
     if (!SafePath(path)) return std::nullopt;
+    // A named asset has no file; it stands where its lookup finds it.
+    if (loader.named)
+        return loader.named(path) ? std::optional<fs::path>(fs::path(path)) : std::nullopt;
     for (const fs::path& root : S().roots)
         for (const std::string& ext : loader.extensions) {
             fs::path candidate = root / (std::string(path) + ext);
@@ -98,10 +102,19 @@ void Resources::RegisterAny(std::type_index type, std::vector<std::string> exten
                             AnyLoader load, LoaderThreading threading) {
     for (auto& l : S().loaders)
         if (l.type == type) {
-            l = {type, std::move(extensions), std::move(load), threading};
+            l = {type, std::move(extensions), std::move(load), threading, {}};
             return;
         }
-    S().loaders.push_back({type, std::move(extensions), std::move(load), threading});
+    S().loaders.push_back({type, std::move(extensions), std::move(load), threading, {}});
+}
+
+void Resources::RegisterNamed(std::type_index type, NamedLoader find) {
+    for (auto& l : S().loaders)
+        if (l.type == type) {
+            l = {type, {}, {}, LoaderThreading::MainThread, std::move(find)};
+            return;
+        }
+    S().loaders.push_back({type, {}, {}, LoaderThreading::MainThread, std::move(find)});
 }
 
 std::shared_ptr<void> Resources::LoadTyped(std::type_index type, std::string_view path,
@@ -112,6 +125,15 @@ std::shared_ptr<void> Resources::LoadTyped(std::type_index type, std::string_vie
     if (!loader) {
         Log::Error("Resources :: no loader for the kind of '{}'", path);
         return nullptr;
+    }
+    if (loader->named) {
+        std::shared_ptr<void> asset = SafePath(path) ? loader->named(path) : nullptr;
+        if (!asset) {
+            if (missing == Missing::Log) Log::Warning("Resources :: '{}' not found", path);
+            return nullptr;
+        }
+        S().cache[key] = asset;
+        return asset;
     }
     std::optional<fs::path> file = Locate(*loader, path);
     if (!file) {
@@ -138,12 +160,6 @@ bool Resources::Exists(std::string_view path) {
     for (const auto& l : S().loaders)
         if (Locate(l, path)) return true;
     return false;
-}
-
-const Template* Resources::LoadTemplate(std::string_view name) {
-    const Template* found = TemplateLibrary::Find(name);
-    if (!found) Log::Error("Resources :: template '{}' not found", name);
-    return found;
 }
 
 void Resources::StartAsync(std::type_index type, std::string_view path,

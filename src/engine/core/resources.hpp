@@ -18,8 +18,6 @@
 
 namespace eng {
 
-class Template;
-
 // A text or binary file as it stands (charts, song lists, atlas texts, dialogue).
 struct TextAsset {
     std::string text;
@@ -40,6 +38,7 @@ private:
 class Resources {
 public:
     using AnyLoader = std::function<std::shared_ptr<void>(const std::filesystem::path&)>;
+    using NamedLoader = std::function<std::shared_ptr<void>(std::string_view path)>;
 
     static void SetRoots(std::vector<std::filesystem::path> roots);
     static const std::vector<std::filesystem::path>& Roots();
@@ -56,6 +55,16 @@ public:
                 return load(p);
             },
             threading);
+    }
+
+    // Assets that stand by name rather than as files (recipes registered in code): the lookup
+    // answers a path with the asset, or null when there is none. Runs on the main thread.
+    template <class T>
+    static void RegisterNamedLoader(std::function<std::shared_ptr<T>(std::string_view path)> find) {
+        RegisterNamed(typeid(T),
+                      [find = std::move(find)](std::string_view path) -> std::shared_ptr<void> {
+                          return find(path);
+                      });
     }
 
     // The asset, or null with a log line when no file of a known kind is at the path.
@@ -79,9 +88,6 @@ public:
     // Loads whatever kind of asset is at the path (the first kind whose file exists).
     static std::shared_ptr<void> LoadAny(std::string_view path);
     static bool Exists(std::string_view path);
-    // A template by its bare name ("Toast"): the recipes the game made in code and registered in
-    // the TemplateLibrary. Null, with a log line, when no template has that name.
-    static const Template* LoadTemplate(std::string_view name);
 
     // Drops every cached asset that nothing else holds; returns how many went.
     static int UnloadUnused();
@@ -93,6 +99,7 @@ private:
     enum class Missing { Log, Quiet };
     static void RegisterAny(std::type_index type, std::vector<std::string> extensions,
                             AnyLoader load, LoaderThreading threading);
+    static void RegisterNamed(std::type_index type, NamedLoader find);
     static std::shared_ptr<void> LoadTyped(std::type_index type, std::string_view path,
                                            Missing missing = Missing::Log);
     static void StartAsync(std::type_index type, std::string_view path,

@@ -40,6 +40,10 @@ public:
     static void Clear();
 };
 
+// Makes the library's templates resources: Resources::Load<Template>("maps/intro") gives a copy of
+// the recipe registered under that name.
+void RegisterTemplateLoader();
+
 // Maps the originals of a cloned tree to their copies, so that references inside the tree point
 // at the copies and references outside stay as they were.
 class RefRemap {

@@ -1,6 +1,7 @@
 #include <unordered_map>
 
 #include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
 
 namespace eng {
@@ -25,6 +26,14 @@ const Template* TemplateLibrary::Find(std::string_view name) {
 
 void TemplateLibrary::Clear() {
     Library().clear();
+}
+
+void RegisterTemplateLoader() {
+    Resources::RegisterNamedLoader<Template>(
+        [](std::string_view name) -> std::shared_ptr<Template> {
+            const Template* t = TemplateLibrary::Find(name);
+            return t ? std::make_shared<Template>(*t) : nullptr;
+        });
 }
 
 SceneObject* World::Instantiate(const Template& t, SceneObject* parent, Activation activation) {

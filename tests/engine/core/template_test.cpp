@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
-#include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
 
 namespace {
@@ -70,18 +69,6 @@ TEST(Template, RecipesBuildUnderAParentOptionallyInactiveAndUncloneablePartsAreL
     EXPECT_EQ(clone->GetComponent<Plain>(), nullptr);
     EXPECT_NE(clone->FindChild("label"), nullptr);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Plain"));
-}
-
-TEST(Template, ResourcesFindTemplatesByTheirBareName) {
-    eng::TemplateLibrary::Register(
-        {"Banner", [](SceneObject& root) { root.AddComponent<Plain>(); }});
-    const eng::Template* found = eng::Resources::LoadTemplate("Banner");
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->Name(), "Banner");
-
-    eng::LogCapture log;
-    EXPECT_EQ(eng::Resources::LoadTemplate("NoSuchTemplate"), nullptr);
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "NoSuchTemplate"));
 }
 
 // Takes the message "Tapped" with a component argument and remembers whose it was.

@@ -1,0 +1,155 @@
+#include "battle/battle_scene.hpp"
+
+#include <string>
+
+#include "battle/battle_camera.hpp"
+#include "battle/box_base.hpp"
+#include "battle/character.hpp"
+#include "battle/game_controller.hpp"
+#include "battle/game_over_controller.hpp"
+#include "battle/game_result_panel.hpp"
+#include "battle/game_ui.hpp"
+#include "battle/health_bar.hpp"
+#include "battle/map_data.hpp"
+#include "battle/music_controller.hpp"
+#include "battle/replay_game.hpp"
+#include "battle/song_audio_player.hpp"
+#include "engine/core/scene_object.hpp"
+#include "engine/core/template.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "screens/image_animate.hpp"
+
+namespace br {
+namespace {
+
+eng::SceneObject* Child(eng::SceneObject& parent, std::string name, eng::Vec3 position = {}) {
+    eng::SceneObject* o = parent.GetWorld().CreateObject(std::move(name), &parent);
+    o->GetTransform().SetLocalPosition(position);
+    return o;
+}
+
+void BuildShortNote(eng::SceneObject& root) {
+    BoxBase* box = root.AddComponent<BoxBase>();
+    box->icon = Child(root, "icon");
+}
+
+void BuildLongNote(eng::SceneObject& root) {
+    BoxBase* box = root.AddComponent<BoxBase>();
+    box->icon = Child(root, "icon");
+    eng::SceneObject* line = Child(root, "line");
+    box->lineObj = line;
+    box->line = line;
+    box->lineEnd = Child(*line, "lineEnd", {0.0f, 1.0f, 0.0f});
+    eng::SceneObject* clone = Child(root, "lineClone");
+    clone->SetActive(false);
+    box->cloneLineObj = clone;
+    box->lineClone = clone;
+    box->lineCloneEnd = Child(*clone, "lineCloneEnd", {0.0f, 1.0f, 0.0f});
+}
+
+void BuildTouchEffect(eng::SceneObject& root) {
+    root.AddComponent<TouchEffect>();
+}
+
+void BuildTapArea(eng::SceneObject& root) {
+    for (int lane = 0; lane < 4; ++lane) {
+        eng::SceneObject* receptor = Child(root, "receptor" + std::to_string(lane));
+        receptor->AddComponent<ImageAnimate>()->isLoop = false;
+        // Receptors are placed by their lane's x; the tap area itself stands on the tap line.
+        receptor->GetTransform().SetLocalPosition({kLaneX[lane], 0.0f, 0.0f});
+    }
+}
+
+std::function<void(eng::World&)>& Extras() {
+    static std::function<void(eng::World&)> extras;
+    return extras;
+}
+
+const eng::Template& Registered(std::string name, eng::Template::Recipe recipe) {
+    if (const eng::Template* t = eng::TemplateLibrary::Find(name)) return *t;
+    eng::TemplateLibrary::Register(eng::Template(name, std::move(recipe)));
+    return *eng::TemplateLibrary::Find(name);
+}
+
+}  // namespace
+
+void BuildPlainStage(eng::SceneObject& root) {
+    MapData* stage = root.AddComponent<MapData>();
+    eng::SceneObject* op = Child(root, "opponent", {-1.6f, 0.5f, 0.0f});
+    eng::SceneObject* bf = Child(root, "player", {1.6f, 0.5f, 0.0f});
+    stage->opPlayer = op->AddComponent<Character>();
+    Character* player = bf->AddComponent<Character>();
+    player->isBoyfriendPrefab = true;
+    stage->myPlayer = player;
+}
+
+void RegisterPlainStage(std::string_view songId) {
+    Registered("maps/" + std::string(songId), BuildPlainStage);
+}
+
+void SetBattleSceneExtras(std::function<void(eng::World&)> extras) {
+    Extras() = std::move(extras);
+}
+
+void BuildBattleScene(eng::World& world) {
+    eng::SceneObject* cameraObject = world.CreateObject("Main Camera");
+    cameraObject->GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+    BattleCamera* camera = cameraObject->AddComponent<BattleCamera>();
+    cameraObject->SetTag(eng::Camera::kMainCameraTag);
+    cameraObject->AddComponent<eng::Camera>();
+
+    eng::SceneObject* background = world.CreateObject("Background");
+    eng::SceneObject* container = world.CreateObject("BoxsContainer");
+    eng::SceneObject* top = world.CreateObject("Top");
+    top->GetTransform().SetLocalPosition({0.0f, kTopLineY, 0.0f});
+    eng::SceneObject* bottom = world.CreateObject("Bottom1");
+    bottom->GetTransform().SetLocalPosition({0.0f, kMissLineY, 0.0f});
+    eng::SceneObject* lanes = world.CreateObject("Lanes");
+
+    eng::SceneObject* musicObject = world.CreateObject("MusicController");
+    MusicController* music = musicObject->AddComponent<MusicController>();
+    music->musicPlayer = Child(*musicObject, "MusicPlayer")->AddComponent<SongAudioPlayer>();
+
+    eng::SceneObject* hud = world.CreateObject("GameUI");
+    GameUI* ui = hud->AddComponent<GameUI>();
+    eng::SceneObject* result = Child(*hud, "GameResult");
+    result->AddComponent<GameResultPanel>();
+    result->SetActive(false);
+    eng::SceneObject* replay = Child(*hud, "ReplayScreen");
+    replay->AddComponent<ReplayGame>();
+    replay->SetActive(false);
+    eng::SceneObject* over = Child(*hud, "GameOver");
+    over->AddComponent<GameOverController>();
+    over->SetActive(false);
+    eng::SceneObject* skip = Child(*hud, "ButtonSkip");
+    skip->SetActive(false);
+    ui->gGameResult = result;
+    ui->gReplayScreen = replay;
+    ui->gGameOver = over;
+    ui->gButtonSkip = skip;
+    ui->gStartGameCountDown = Child(*hud, "StartGameCountDown");
+    HealthBar* health = Child(*hud, "HealthBar")->AddComponent<HealthBar>();
+
+    eng::SceneObject* controllerObject = world.CreateObject("GameController");
+    GameController* controller = controllerObject->AddComponent<GameController>();
+    controller->isRevival = true;
+    controller->boxsContainer = container;
+    controller->boxSquarePrefab = Registered("battle/shortNote", BuildShortNote);
+    controller->boxSquareLongPrefab = Registered("battle/longNote", BuildLongNote);
+    controller->touchEffectPrefab = Registered("battle/touchEffect", BuildTouchEffect);
+    controller->gDefaultTapArea = Registered("battle/tapArea", BuildTapArea);
+    for (int lane = 0; lane < 4; ++lane)
+        controller->defaulBoxPos.emplace_back(
+            Child(*lanes, "lane" + std::to_string(lane), {kLaneX[lane], kSpawnLineY, 0.0f}));
+    controller->mainCamera = camera;
+    controller->bottom1Transform = bottom;
+    controller->topTransform = top;
+    controller->background = background;
+    controller->healthBar = health;
+    controller->gameUI = ui;
+    controller->musicController = music;
+    if (Extras()) Extras()(world);
+}
+
+}  // namespace br

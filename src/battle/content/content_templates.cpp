@@ -1,0 +1,18 @@
+#include "battle/content/content_templates.hpp"
+
+#include "battle/content/character_templates.hpp"
+#include "battle/content/note_skin_templates.hpp"
+#include "battle/content/stage_templates.hpp"
+#include "engine/core/template.hpp"
+
+namespace br {
+
+void RegisterContentTemplates() {
+    eng::RegisterTemplateLoader();
+    // Stages use the skins' parts, so the skins come first.
+    content::RegisterNoteSkins();
+    content::RegisterCharacters();
+    content::RegisterStages();
+}
+
+}  // namespace br

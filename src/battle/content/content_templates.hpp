@@ -1,0 +1,12 @@
+#pragma once
+// The game's built-in templates, registered in the engine's template library by resource path:
+// note skins ("notes/" + skin id), characters ("chars/" + character id) and stages ("maps/" +
+// song id). Each is a recipe over the art set's sheets and animator controllers (docs/content.md);
+// missing art leaves the pictures empty with the resources' log line, never a broken tree.
+// Call once at start, before the first battle. Main thread only.
+
+namespace br {
+
+void RegisterContentTemplates();
+
+}  // namespace br

@@ -1,0 +1,36 @@
+#include "screens/parallax_background.hpp"
+
+#include "battle/game_controller.hpp"
+#include "engine/core/scene_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "foundation/game_static.hpp"
+
+namespace br {
+
+void ParallaxBackground::Start() {
+    FindBackground();
+}
+
+void ParallaxBackground::FindBackground() {
+    GameStatic* store = GameStatic::ins.Get();
+    GameController* battle = store ? store->gameController.Get() : nullptr;
+    eng::SceneObject* background = battle ? battle->background.Get() : nullptr;
+    if (!background) return;
+    backgroundTransform = background;
+    lastBackgroundPosition = background->GetTransform().Position();
+}
+
+void ParallaxBackground::LateUpdate() {
+    if (!backgroundTransform) FindBackground();
+    eng::SceneObject* background = backgroundTransform.Get();
+    if (!background) return;
+    const eng::Vec3 now = background->GetTransform().Position();
+    const eng::Vec3 step = now - lastBackgroundPosition;
+    eng::Transform& t = GetTransform();
+    eng::Tweens().Move(t, t.Position() + step * parallaxEffectMultiplier,
+                       static_cast<float>(GetWorld().GetTime().deltaTime));
+    lastBackgroundPosition = now;
+}
+
+}  // namespace br

@@ -1,0 +1,91 @@
+#include "screens/show_animation_tranform.hpp"
+
+#include "engine/core/scene_object.hpp"
+#include "engine/core/template.hpp"
+#include "engine/tween/tween_manager.hpp"
+
+namespace br {
+namespace {
+
+constexpr float kShakeStrength = 10.0f;
+constexpr eng::ShakeStyle kShakeStyle{10, 45.0f, eng::ShakeFade::Out};
+
+}  // namespace
+
+void ShowAnimationTranform::Awake() {
+    eng::Transform& t = GetTransform();
+    restScale = t.LocalScale();
+    target = &Owner();
+    restPosition = {t.LocalPosition().x, t.LocalPosition().y};
+    ApplyHidden();
+}
+
+void ShowAnimationTranform::ApplyHidden() {
+    eng::SceneObject* object = target.Get();
+    if (!object) return;
+    eng::Transform& t = object->GetTransform();
+    eng::TweenManager& tweens = eng::Tweens();
+    // A running entrance would otherwise go on moving the hidden object.
+    tweens.Kill(this);
+    switch (showAnimType) {
+        case ShowAnimType::ZOOM_IN:
+            tweens.Scale(t, restScale * maxZoom, 0.0f).SetId(this);
+            break;
+        case ShowAnimType::ZOOM_OUT:
+            tweens.Scale(t, restScale * minZoom, 0.0f).SetId(this);
+            break;
+        case ShowAnimType::MOVE_FROM_BOTTOM:
+            tweens.MoveAxis(t, eng::Axis::Y, restPosition.y - maxHeight, 0.0f, eng::Space::Local)
+                .SetId(this);
+            break;
+        case ShowAnimType::MOVE_FROM_TOP:
+            tweens.MoveAxis(t, eng::Axis::Y, restPosition.y + maxHeight, 0.0f, eng::Space::Local)
+                .SetId(this);
+            break;
+        case ShowAnimType::MOVE_FROM_LEFT:
+            tweens.MoveAxis(t, eng::Axis::X, restPosition.x - maxWidth, 0.0f, eng::Space::Local)
+                .SetId(this);
+            break;
+        case ShowAnimType::MOVE_FROM_RIGHT:
+            tweens.MoveAxis(t, eng::Axis::X, restPosition.x + maxWidth, 0.0f, eng::Space::Local)
+                .SetId(this);
+            break;
+        case ShowAnimType::SHAKE:
+        default:
+            break;
+    }
+}
+
+void ShowAnimationTranform::OnEnable() {
+    eng::SceneObject* object = target.Get();
+    if (!object) return;
+    eng::Transform& t = object->GetTransform();
+    eng::TweenManager& tweens = eng::Tweens();
+    switch (showAnimType) {
+        case ShowAnimType::ZOOM_IN:
+        case ShowAnimType::ZOOM_OUT:
+            tweens.Scale(t, restScale, timeAnim).SetId(this);
+            break;
+        case ShowAnimType::SHAKE:
+            tweens.ShakeRotation(t, timeAnim, kShakeStrength, kShakeStyle).SetId(this);
+            break;
+        case ShowAnimType::MOVE_FROM_BOTTOM:
+        case ShowAnimType::MOVE_FROM_TOP:
+            tweens.MoveAxis(t, eng::Axis::Y, restPosition.y, timeAnim, eng::Space::Local)
+                .SetId(this);
+            break;
+        case ShowAnimType::MOVE_FROM_LEFT:
+        case ShowAnimType::MOVE_FROM_RIGHT:
+            tweens.MoveAxis(t, eng::Axis::X, restPosition.x, timeAnim, eng::Space::Local)
+                .SetId(this);
+            break;
+        default:
+            break;
+    }
+}
+
+void ShowAnimationTranform::OnDisable() {
+    ApplyHidden();
+}
+
+}  // namespace br
