@@ -5,11 +5,7 @@
 namespace br {
 
 void BootLoader::Start() {
-    if (start) {
-        start(GetWorld());
-        return;
-    }
-    GetWorld().LoadSceneAsync("Main");
+    if (start) start(GetWorld());
 }
 
 }  // namespace br

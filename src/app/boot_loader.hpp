@@ -1,7 +1,7 @@
 #pragma once
-// The first scene's component: once the run's objects are awake, loads the scene "Main" in the
-// background, or, for a song played straight from the command line, does what the run asks
-// instead (it enters that song's battle).
+// The first scene's component in runs that play a song straight from the command line: once the
+// run's objects are awake, it does what the run asks (it enters that song's battle) in place of
+// the loading screen.
 #include <functional>
 
 #include "engine/core/component.hpp"

@@ -17,6 +17,7 @@
 #include "engine/render/image_loaders.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/canvas.hpp"
+#include "foundation/random_util.hpp"
 #include "foundation/song_data_loader.hpp"
 #include "platform/ads/drawn_ad_presenter.hpp"
 #include "platform/ads/simulated_ad_screen.hpp"
@@ -48,6 +49,7 @@ std::vector<std::filesystem::path> AssetRoots() {
 GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {
     eng::Resources::SetRoots(AssetRoots());
     eng::Resources::SetDeterministic(commandLine_.headless);
+    if (commandLine_.seed) RandomUtil::SharedRandom().seed(*commandLine_.seed);
     plat::DesktopPlatformOptions platform;
     if (commandLine_.dataDir) platform.dataFolder = *commandLine_.dataDir;
     platform.consoleInput =

@@ -5,10 +5,15 @@
 #include "battle/battle_scene.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/core/template.hpp"
 #include "foundation/debug_list.hpp"
 #include "foundation/game_static.hpp"
 #include "foundation/level_controller.hpp"
 #include "foundation/song_data.hpp"
+#include "screens/exit_game_popup.hpp"
+#include "screens/loading_screen.hpp"
+#include "screens/ui_build.hpp"
+#include "screens/widget_templates.hpp"
 #include "services/ads_manager.hpp"
 #include "services/remote_config.hpp"
 
@@ -22,6 +27,10 @@ std::shared_ptr<SongData> LoadSongList(const char* path) {
     auto songs = eng::Resources::Load<SongData>(path);
     if (!songs) eng::Log::Error("Song list :: {} is missing; playing without songs", path);
     return songs;
+}
+
+void InstantiateTemplate(eng::World& world, const char* name) {
+    if (const auto recipe = eng::Resources::Load<eng::Template>(name)) world.Instantiate(*recipe);
 }
 
 // Every scene that needs the progress store holds one, with the song list.
@@ -48,11 +57,25 @@ void BuildLoadingScene(eng::World& world) {
     // Both advert networks start now, so that the first adverts have loaded by the first song.
     world.CreateObject("AdsManager")->AddComponent<AdsManager>();
 
-    world.CreateObject("Loading")->AddComponent<BootLoader>();
+    // A song played straight from the command line enters its battle; otherwise the loading
+    // screen loads "Main".
+    if (BootLoader::start)
+        world.CreateObject("BootLoader")->AddComponent<BootLoader>();
+    else
+        InstantiateTemplate(world, LoadingScreen::kTemplateName);
 }
 
+// The title card, with the exit question on the back key.
 void BuildMainScene(eng::World& world) {
     AddProgressStore(world, GameScreen::MAIN_MENU_SCREEN);
+    eng::SceneObject* canvas = world.CreateObject("MainCanvas");
+    ui_build::MakeCanvas(*canvas, widget_look::kScreenOrder);
+    ui_build::AddPanel(*canvas, "Background", ui_build::Place::Fill(), widget_look::kPanel);
+    ui_build::LabelStyle title;
+    title.fontSize = 72;
+    ui_build::AddLabel(*canvas, "Title", ui_build::Place::Centered({600, 120}, {0, 160}),
+                       "Beat Rival", title);
+    InstantiateTemplate(world, ExitGamePopup::kTemplateName);
     eng::Log::Info("Main :: loaded");
 }
 
@@ -68,6 +91,7 @@ void BuildGameScene(eng::World& world) {
 }  // namespace
 
 void RegisterScenes(eng::World& world) {
+    RegisterWidgetTemplates();
     world.RegisterScene(GameApp::kFirstScene, {BuildLoadingScene, {}});
     world.RegisterScene("Main", {BuildMainScene, {}});
     world.RegisterScene(std::string(kBattleSceneName), {BuildGameScene, {}});

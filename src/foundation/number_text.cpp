@@ -103,13 +103,26 @@ std::optional<float> ParseInvariantFloat(std::string_view text) {
     return value;
 }
 
-std::string FormatInvariantFloat(float value) {
-    char buffer[64];
-    const auto format = std::fabs(value) < 1e7f || !std::isfinite(value)
+namespace {
+
+template <class T>
+std::string FormatShortest(T value, T fixedBelow) {
+    char buffer[400];  // the longest fixed double below the bound, with room to spare
+    const auto format = std::fabs(value) < fixedBelow || !std::isfinite(value)
                             ? std::chars_format::fixed
                             : std::chars_format::scientific;
     const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, format);
     return ec == std::errc() ? std::string(buffer, ptr) : std::string();
+}
+
+}  // namespace
+
+std::string FormatInvariantFloat(float value) {
+    return FormatShortest(value, 1e7f);
+}
+
+std::string FormatInvariantDouble(double value) {
+    return FormatShortest(value, 1e15);
 }
 
 }  // namespace br

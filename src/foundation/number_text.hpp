@@ -21,4 +21,8 @@ std::optional<float> ParseInvariantFloat(std::string_view text);
 // there on ("1e+07").
 std::string FormatInvariantFloat(float value);
 
+// The same for a double: the shortest text that reads back as the same value, in fixed notation
+// below 1e15 (a double's default text), scientific from there on ("1e+15").
+std::string FormatInvariantDouble(double value);
+
 }  // namespace br

@@ -61,6 +61,12 @@ public:
     void Awake() override { instance = static_cast<T*>(this); }
     void OnDestroy() override { isQuitting = true; }
 
+    // Forgets the instance and that one was destroyed, as at the start of a run (tests).
+    static void ForgetInstance() {
+        instance = nullptr;
+        isQuitting = false;
+    }
+
 protected:
     virtual void OnInstanceCreated() {}
 

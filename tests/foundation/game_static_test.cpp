@@ -101,7 +101,7 @@ TEST_F(GameStaticTest, PlaySongWaitsUntilTheSongIsAvailable) {
     EXPECT_TRUE(log.Contains("isSongDataReady :: False -- isSongAudioReady :: False"));
     EXPECT_TRUE(log.Contains("www :: error :: "));
     ASSERT_NE(AlphaLoading::Instance(), nullptr);
-    EXPECT_FLOAT_EQ(AlphaLoading::Instance()->bgAlpha, 1.0f) << "the overlay is raised";
+    EXPECT_TRUE(AlphaLoading::Instance()->IsRaised());
     for (int frame = 0; frame < 60; ++frame)
         w.world.Step(0.1);
     EXPECT_EQ(called, 0) << "nothing to play yet";
@@ -113,7 +113,7 @@ TEST_F(GameStaticTest, PlaySongWaitsUntilTheSongIsAvailable) {
         w.world.Step(0.1);
     EXPECT_EQ(called, 1);
     AlphaLoading* overlay = AlphaLoading::Instance();
-    EXPECT_TRUE(overlay == nullptr || overlay->bgAlpha == 0.0f) << "the overlay is lowered";
+    EXPECT_TRUE(overlay == nullptr || !overlay->IsRaised()) << "the overlay is lowered";
 }
 
 TEST_F(GameStaticTest, SongInfoAndThePurchaseLog) {

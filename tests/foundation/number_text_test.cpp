@@ -89,5 +89,14 @@ TEST(NumberText, FloatsPrintTheShortestTextThatReadsBack) {
     }
 }
 
+TEST(NumberText, DoublesPrintTheShortestTextThatReadsBackInFixedNotationBelow1e15) {
+    const std::vector<std::pair<double, const char*>> cases{
+        {1000, "1000"},  {12.5, "12.5"},        {-3, "-3"}, {0.1, "0.1"}, {12345678, "12345678"},
+        {1e15, "1e+15"}, {-2.5e20, "-2.5e+20"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(FormatInvariantDouble(value), text);
+}
+
 }  // namespace
 }  // namespace br

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
+#include "engine/tween/tween_manager.hpp"
 #include "foundation/game_static.hpp"
 #include "foundation/level_controller.hpp"
 #include "foundation/song_data.hpp"
@@ -17,6 +18,7 @@
 #include "platform/analytics/analytics_service.hpp"
 #include "platform/console/debug_console.hpp"
 #include "platform/files/temporary_data_folder.hpp"
+#include "screens/widget_templates.hpp"
 #include "tuning_restore.hpp"
 
 namespace br::testing {
@@ -78,6 +80,9 @@ T* Place(eng::World& world, const char* name, Setup setup) {
 
 class ProgressWorld {
 public:
+    // The loading overlay that progress raises over waits is built from its template.
+    ProgressWorld() { RegisterWidgetTemplates(); }
+
     LevelController* AddLevelController(std::shared_ptr<SongData> songs,
                                         std::shared_ptr<SongData> eventSongs = nullptr) {
         return Place<LevelController>(world, "LevelController", [&](LevelController& c) {
@@ -97,6 +102,7 @@ public:
     AnalyticsScope analytics;
     TuningRestore tuning;
     eng::World world;
+    eng::TweenManager tweens{world};  // the overlay's fades
 };
 
 }  // namespace br::testing

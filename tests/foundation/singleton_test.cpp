@@ -71,6 +71,11 @@ TEST(Singleton, OnceDestroyedItIsNeverMadeAgain) {
         eng::LogLevel::Warning,
         "[Singleton] Instance 'Quitting' already destroyed on application quit. Won't create "
         "again - returning null."));
+
+    Quitting::ForgetInstance();  // a new run
+    Quitting* fresh = Quitting::Instance();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->Owner().Name(), "later") << "found again, as at the start of a run";
 }
 
 struct Adopted : br::Singleton<Adopted> {};

@@ -8,6 +8,7 @@
 
 #include "engine/core/scene_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/tween/tween_manager.hpp"
 #include "foundation/memory_prefs_scope.hpp"
 #include "foundation/tuning_restore.hpp"
 #include "platform/ads/fake_mobile_ad_network.hpp"
@@ -16,6 +17,7 @@
 #include "platform/service_slot.hpp"
 #include "platform/settings/operator_settings.hpp"
 #include "screens/alpha_loading.hpp"
+#include "screens/widget_templates.hpp"
 #include "services/ads_manager.hpp"
 #include "services/banner_area.hpp"
 #include "support/ad_units.hpp"
@@ -43,13 +45,16 @@ public:
 
     AdsHarness() : settings_(plat::InstallSettings(AdUnits())) {
         BannerArea::heightDevideWidth = 0;
+        RegisterWidgetTemplates();
         world = std::make_unique<eng::World>();
+        tweens = std::make_unique<eng::TweenManager>(*world);
         world->AddHook(eng::FramePhase::Input, [] {
             plat::MobileAds().Poll();
             plat::VideoAds().Poll();
         });
     }
     ~AdsHarness() {
+        tweens.reset();
         world.reset();
         plat::InstallSettings(std::move(settings_));
     }
@@ -71,10 +76,10 @@ public:
     // Runs one frame that ends at the given real time (after the current one).
     void RunTo(double seconds) { world->Step(seconds - Now()); }
 
-    // The loading overlay's background: 1 raised, 0 lowered or never raised.
-    float OverlayAlpha() const {
+    // Whether the loading overlay is up (raised and not yet lowered).
+    bool OverlayRaised() const {
         AlphaLoading* overlay = AlphaLoading::Instance();
-        return overlay ? overlay->bgAlpha : 0;
+        return overlay && overlay->IsRaised();
     }
 
     MemoryPrefsScope prefs;
@@ -83,6 +88,7 @@ public:
     plat::ScopedInstall<plat::FakeVideoAdNetwork> video{plat::InstallVideoAds};
     plat::ScopedInstall<plat::RecordingAnalytics> analytics{plat::InstallAnalytics};
     std::unique_ptr<eng::World> world;
+    std::unique_ptr<eng::TweenManager> tweens;  // the overlay's fades
     AdsManager* ads = nullptr;
 
 private:

@@ -137,13 +137,13 @@ TEST(AdsManagerGate, AnyCloseRestartsBothClocksAndTheAdvertIsReplacedAtOnce) {
     ads.ShowAdsAndLoading(true, heard.Result(), heard.Note("closed"));
     EXPECT_EQ(h.mobile->LoadCount(AdFormat::Interstitial), 2)
         << "the next one is asked for at once";
-    EXPECT_FLOAT_EQ(h.OverlayAlpha(), 1.0f);
+    EXPECT_TRUE(h.OverlayRaised());
     EXPECT_FALSE(h.mobile->IsBannerVisible()) << "hidden while the advert is up";
     h.Frame();  // opened and closed
     EXPECT_EQ(heard.calls, (std::vector<std::string>{"shown", "closed"}));
     EXPECT_DOUBLE_EQ(ads.lastAdCloseTimeInGame, 10.25);
     EXPECT_DOUBLE_EQ(ads.lastAdCloseTimeInMenu, 10.25);
-    EXPECT_FLOAT_EQ(h.OverlayAlpha(), 0.0f);
+    EXPECT_FALSE(h.OverlayRaised());
     EXPECT_TRUE(h.mobile->IsBannerVisible());
     h.RunTo(15);
     EXPECT_FALSE(ads.CanShowInterstitial(true));

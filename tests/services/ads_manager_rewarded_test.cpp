@@ -62,7 +62,7 @@ TEST(AdsManagerRewarded, TakesTheFirstSourceThatHasAnAdvert) {
             EXPECT_DOUBLE_EQ(ads.lastRewardTime, 0);
             continue;
         }
-        EXPECT_FLOAT_EQ(h.OverlayAlpha(), 1.0f);
+        EXPECT_TRUE(h.OverlayRaised());
         EXPECT_FALSE(h.mobile->IsBannerVisible());
         h.Frames(2);
         EXPECT_EQ(heard.calls, std::vector<std::string>{"success"});
@@ -85,7 +85,7 @@ TEST(AdsManagerRewarded, TakesTheFirstSourceThatHasAnAdvert) {
                 : AdEvent{AdEventAction::Show, AdEventType::Interstitial, "videoAds", "video-game"};
         EXPECT_EQ(h.analytics->Events(), Only(event));
         EXPECT_TRUE(h.mobile->IsBannerVisible()) << "the banner is back";
-        EXPECT_FLOAT_EQ(h.OverlayAlpha(), 0.0f);
+        EXPECT_FALSE(h.OverlayRaised());
         const double rewardedAt = ads.lastRewardTime;
         EXPECT_GT(rewardedAt, 20);
         // No interstitial within 5 s of a reward.
@@ -104,21 +104,22 @@ TEST(AdsManagerRewarded, EachWayAShowEndsGivesItsOneOutcome) {
         plat::VideoAdResult videoResult;
         bool hideLoading;
         std::string outcome;
-        float overlayAfter;
+        bool overlayRaisedAfter;
     };
     using plat::FakeShow;
     using R = plat::VideoAdResult;
     const Case cases[] = {
         {"watched, overlay lowered", FakeFill::Fill, FakeShow::WatchToEnd, R::Completed, true,
-         "success", 0},
+         "success", false},
         {"watched, overlay kept for the caller", FakeFill::Fill, FakeShow::WatchToEnd, R::Completed,
-         false, "success", 1},
-        {"closed early", FakeFill::Fill, FakeShow::CloseEarly, R::Completed, false, "skip", 0},
-        {"failed to show", FakeFill::Fill, FakeShow::FailToShow, R::Completed, false, "fail", 0},
-        {"video skipped", FakeFill::NoFill, FakeShow::WatchToEnd, R::Skipped, false, "skip", 0},
-        {"video failed", FakeFill::NoFill, FakeShow::WatchToEnd, R::Failed, false, "fail", 0},
+         false, "success", true},
+        {"closed early", FakeFill::Fill, FakeShow::CloseEarly, R::Completed, false, "skip", false},
+        {"failed to show", FakeFill::Fill, FakeShow::FailToShow, R::Completed, false, "fail",
+         false},
+        {"video skipped", FakeFill::NoFill, FakeShow::WatchToEnd, R::Skipped, false, "skip", false},
+        {"video failed", FakeFill::NoFill, FakeShow::WatchToEnd, R::Failed, false, "fail", false},
         {"video completed", FakeFill::NoFill, FakeShow::WatchToEnd, R::Completed, false, "success",
-         1},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,7 +133,7 @@ TEST(AdsManagerRewarded, EachWayAShowEndsGivesItsOneOutcome) {
                            c.hideLoading);
         h.Frames(3);
         EXPECT_EQ(heard.calls, std::vector<std::string>{c.outcome});
-        EXPECT_FLOAT_EQ(h.OverlayAlpha(), c.overlayAfter);
+        EXPECT_EQ(h.OverlayRaised(), c.overlayRaisedAfter);
         EXPECT_TRUE(h.mobile->IsBannerVisible());
         EXPECT_EQ(ads.lastRewardTime > 0, c.outcome == "success");
     }
@@ -157,7 +158,7 @@ TEST(AdsManagerRewardedInterstitial, ReadinessFollowsLoadAndPresentAndNoneFailsA
     const plat::AdId first = ads.rewardedInterstitialAd;
     Heard heard;
     ads.ShowRewardedInterstitialAd(heard.Note("success"), heard.Note("fail"), heard.Note("skip"));
-    EXPECT_FLOAT_EQ(h.OverlayAlpha(), 1.0f);
+    EXPECT_TRUE(h.OverlayRaised());
     h.Frame();  // presented
     EXPECT_FALSE(ads.IsRewardedInterstitialAdReady());
 
@@ -214,7 +215,7 @@ TEST(AdsManagerOwners, CallbacksOfAScreenThatIsGoneDoNothingWhileTheShowStillEnd
         h.Frames(2);
         EXPECT_EQ(ranAfterLeaving, 0);
         EXPECT_TRUE(h.mobile->IsBannerVisible()) << "the manager's own part still runs";
-        EXPECT_FLOAT_EQ(h.OverlayAlpha(), 0.0f);
+        EXPECT_FALSE(h.OverlayRaised());
         EXPECT_EQ(ads.lastRewardTime > 0, rewarded);
     }
 }

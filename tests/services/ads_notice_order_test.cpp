@@ -87,11 +87,8 @@ TEST(AdsNoticeOrder, EveryOrderOfTheFirstNetworksNoticesEndsEachShowOnce) {
             }
             h.Frames(2);
             EXPECT_EQ(heard.calls, Expected(asker, order));
-            EXPECT_FLOAT_EQ(h.OverlayAlpha(),
-                            asker == Asker::RewardedInterstitial &&
-                                    heard.calls == std::vector<std::string>{"success"}
-                                ? 1.0f
-                                : 0.0f)
+            EXPECT_EQ(h.OverlayRaised(), asker == Asker::RewardedInterstitial &&
+                                             heard.calls == std::vector<std::string>{"success"})
                 << "lowered, except after a rewarded interstitial's success (the caller's)";
         } while (std::next_permutation(order.begin(), order.end()));
     }

@@ -81,4 +81,8 @@ bool Component::HandleMessage(std::string_view, std::string_view) {
     return false;
 }
 
+bool Component::HandleComponentMessage(std::string_view, Component&) {
+    return false;
+}
+
 }  // namespace eng

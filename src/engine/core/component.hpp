@@ -62,6 +62,8 @@ public:
     // Called by a scene object's SendMessage: a handler by name with one text argument. True when
     // this component has such a handler.
     virtual bool HandleMessage(std::string_view name, std::string_view argument);
+    // The same with a component as the argument (a tapped tile handing itself to its handler).
+    virtual bool HandleComponentMessage(std::string_view name, Component& argument);
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -146,14 +146,23 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
     return false;
 }
 
-bool SceneObject::SendMessage(std::string_view name, std::string_view argument) {
+template <class F>
+bool SceneObject::Dispatch(F&& handle) {
     bool handled = false;
     std::vector<Ref<Component>> snapshot;
     for (const auto& c : components_)
         snapshot.emplace_back(c.get());
     for (const Ref<Component>& ref : snapshot)
-        if (Component* c = ref.Get(); c && c->HandleMessage(name, argument)) handled = true;
+        if (Component* c = ref.Get(); c && handle(*c)) handled = true;
     return handled;
+}
+
+bool SceneObject::SendMessage(std::string_view name, std::string_view argument) {
+    return Dispatch([&](Component& c) { return c.HandleMessage(name, argument); });
+}
+
+bool SceneObject::SendMessage(std::string_view name, Component& argument) {
+    return Dispatch([&](Component& c) { return c.HandleComponentMessage(name, argument); });
 }
 
 }  // namespace eng

@@ -112,6 +112,8 @@ public:
     // Calls the named handler with one argument on every component of this object that has it;
     // false when none has.
     bool SendMessage(std::string_view name, std::string_view argument = {});
+    // The same with a component as the argument (Component::HandleComponentMessage).
+    bool SendMessage(std::string_view name, Component& argument);
 
 private:
     friend class World;
@@ -127,6 +129,9 @@ private:
             child->CollectInChildren(out, include);
     }
     void Attach(std::unique_ptr<Component> component);
+    // Calls `handle` on a snapshot of the components, so handlers may add or remove components.
+    template <class F>
+    bool Dispatch(F&& handle);
     void UpdateActiveInHierarchy(bool parentActive);
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<SceneObject> Detach();

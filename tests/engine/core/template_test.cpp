@@ -71,4 +71,26 @@ TEST(Template, RecipesBuildUnderAParentOptionallyInactiveAndUncloneablePartsAreL
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Plain"));
 }
 
+// Takes the message "Tapped" with a component argument and remembers whose it was.
+struct TapReceiver : eng::Component {
+    bool HandleComponentMessage(std::string_view name, eng::Component& argument) override {
+        if (name != "Tapped") return false;
+        from = argument.Name();
+        return true;
+    }
+    std::string from;
+};
+
+TEST(SceneObjectMessages, AComponentCanBeTheArgumentOfAMessage) {
+    eng::World world;
+    auto* tile = world.CreateObject("tile")->AddComponent<Plain>();
+    auto* handler = world.CreateObject("handler");
+    auto* receiver = handler->AddComponent<TapReceiver>();
+    handler->AddComponent<Plain>();
+    EXPECT_TRUE(handler->SendMessage("Tapped", *tile));
+    EXPECT_EQ(receiver->from, "tile");
+    EXPECT_FALSE(handler->SendMessage("Other", *tile)) << "nobody handles it";
+    EXPECT_FALSE(handler->SendMessage("Tapped", "text")) << "the text form is another handler";
+}
+
 }  // namespace
