@@ -8,12 +8,12 @@
 #include <fmt/format.h>
 
 #include "battle/auto_player.hpp"
-#include "battle/song_audio_player.hpp"
 #include "battle/battle_host.hpp"
 #include "battle/battle_scene.hpp"
 #include "battle/game_controller.hpp"
 #include "battle/health_bar.hpp"
 #include "battle/input_script.hpp"
+#include "battle/song_audio_player.hpp"
 #include "battle/touch_input.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
@@ -127,7 +127,8 @@ void BattleRun::Install(eng::World& world) {
         std::printf(
             "result song=%s difficulty=%s outcome=%.*s score=%d misses=%d perfect=%d good=%d "
             "cool=%d bad=%d accuracy=%.2f health=%d\n",
-            song ? song->id.c_str() : "?", std::string(DifficultyName(Host().GetDifficulty())).c_str(),
+            song ? song->id.c_str() : "?",
+            std::string(DifficultyName(Host().GetDifficulty())).c_str(),
             static_cast<int>(outcome.size()), outcome.data(), c.score, c.missCount,
             c.touchStateCounts[PERFECT], c.touchStateCounts[GOOD], c.touchStateCounts[COOL],
             c.touchStateCounts[BAD], static_cast<double>(c.GetAccuracy()),

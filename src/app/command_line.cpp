@@ -73,10 +73,39 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             const std::string* v = value("a file");
             if (!v) return std::nullopt;
             cl.script = *v;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("a file to write");
+            if (!v) return std::nullopt;
+            cl.screenshot = *v;
+        } else if (a == "--screenshot-frame") {
+            const std::string* v = value("a frame number");
+            long n = 0;
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, n) || n < 1) {
+                error = "--screenshot-frame needs a frame number from 1, not '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.screenshotFrame = n;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (cl.screenshotFrame && !cl.screenshot) {
+        error = "--screenshot-frame needs --screenshot FILE";
+        return std::nullopt;
+    }
+    if (cl.screenshot && !cl.screenshotFrame && !cl.frames) {
+        error = "--screenshot needs --screenshot-frame N or --frames N";
+        return std::nullopt;
+    }
+    if (cl.screenshot && cl.frames && *cl.ScreenshotFrame() > *cl.frames) {
+        error = "--screenshot-frame is after the last frame of --frames";
+        return std::nullopt;
+    }
+    if (cl.screenshot && cl.ScreenshotFrame() < 1) {
+        error = "--screenshot needs a run of at least one frame";
+        return std::nullopt;
     }
     return cl;
 }
@@ -87,6 +116,9 @@ std::string Usage() {
            "  --frames N        stop after N frames\n"
            "  --data-dir DIR    keep progress and settings in DIR\n"
            "  --seed N          seed the game's random numbers\n"
+           "  --screenshot FILE write the frame's picture as PNG to FILE\n"
+           "  --screenshot-frame N  take the screenshot on frame N (default: the last of "
+           "--frames)\n"
            "  --dev             development run: debug keys and the debug console\n"
            "  --list-songs      print the song list: id, name and week, one song a line\n"
            "  --song ID         play the song ID in free play\n"

@@ -1,15 +1,22 @@
 #include "app/game_app.hpp"
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "battle/battle_scene.hpp"
+#include "engine/anim/animator_controller.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/image_io.hpp"
+#include "engine/render/image_loaders.hpp"
+#include "foundation/song_data_loader.hpp"
+#include "platform/ads/drawn_ad_presenter.hpp"
+#include "platform/ads/simulated_ad_screen.hpp"
 #include "platform/app/app_services.hpp"
 #include "platform/platform_services.hpp"
+#include "platform/preferences.hpp"
 
 namespace br {
 namespace {
@@ -47,12 +54,16 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
         audio.loading = eng::ClipLoading::Deterministic;
     }
     audio_ = std::make_unique<eng::AudioSystem>(std::move(audio));
+    eng::RegisterImageLoaders();
+    eng::RegisterAnimatorControllerLoader();
     world_ = std::make_unique<eng::World>();
+    tweens_ = std::make_unique<eng::TweenManager>(*world_);
     // The platform's notices and the audio clock come first in every frame.
     world_->AddHook(eng::FramePhase::Input, [this] {
         plat::PollServices();
         audio_->Update(world_->GetTime().unscaledDeltaTime);
     });
+    RegisterSongDataLoader();
     RegisterScenes(*world_);
 }
 
@@ -62,6 +73,12 @@ int GameApp::ListSongs() {
 }
 
 GameApp::~GameApp() {
+    // The adverts' presenter draws on the display and listens to it, so it goes first.
+    if (plat::SimulatedAdScreen* ads = plat::DesktopAdScreen()) ads->SetPresenter(nullptr);
+    tweens_.reset();
+    worldView_.reset();
+    physics_.reset();
+    input_.reset();
     world_.reset();
     battleRun_.reset();
     audio_.reset();
@@ -78,7 +95,16 @@ int GameApp::Run() {
         eng::Log::Error("Beat Rival :: {}", error);
         return 1;
     }
-    world_->AddHook(eng::FramePhase::Render, [this] { display_->GetRenderer().RenderFrame(); });
+    // Input first: the physics and the world view read what it has made of this frame.
+    input_ = std::make_unique<eng::Input>();
+    input_->Attach(*world_, display_.get());
+    physics_ = std::make_unique<eng::Physics2D>(*world_);
+    worldView_ = std::make_unique<eng::WorldView>(*world_, display_->GetRenderer());
+    world_->AddHook(eng::FramePhase::Render, [this] { RenderFrame(); });
+    if (commandLine_.screenshot) screenshot_ = Screenshot::Pending;
+    display_->AddEventListener([this](const SDL_Event& e) { OnPlatformEvent(e); });
+    if (plat::SimulatedAdScreen* ads = plat::DesktopAdScreen())
+        ads->SetPresenter(std::make_unique<plat::DrawnAdPresenter>(*display_));
     if (commandLine_.song) {
         std::string why;
         battleRun_ = BattleRun::Create(commandLine_, why);
@@ -91,28 +117,78 @@ int GameApp::Run() {
     } else {
         world_->LoadScene(kFirstScene);
     }
+    saves_.AfterFrame(*world_);
 
     if (commandLine_.headless) {
         while (Step(kHeadlessStep)) {
         }
-        return 0;
+    } else {
+        eng::SteadyClock clock;
+        double last = clock.Now();
+        while (true) {
+            double now = clock.Now();
+            if (!Step(now - last)) break;
+            last = now;
+        }
     }
-    eng::SteadyClock clock;
-    double last = clock.Now();
-    while (true) {
-        double now = clock.Now();
-        if (!Step(now - last)) break;
-        last = now;
+    // A normal quit keeps what the last frames wrote without a save of their own.
+    plat::Prefs().Save();
+    if (screenshot_ == Screenshot::Pending)
+        eng::Log::Error("Screenshot :: the run ended before frame {}",
+                        *commandLine_.ScreenshotFrame());
+    return screenshot_ == Screenshot::Pending || screenshot_ == Screenshot::Failed ? 1 : 0;
+}
+
+void GameApp::RenderFrame() {
+    eng::Renderer& renderer = display_->GetRenderer();
+    renderer.DrawFrame();
+    // Read before presenting: a window's back buffer holds nothing defined afterwards.
+    if (screenshot_ == Screenshot::Pending && frame_ + 1 == *commandLine_.ScreenshotFrame())
+        TakeScreenshot();
+    renderer.Present();
+}
+
+void GameApp::TakeScreenshot() {
+    const std::string& file = *commandLine_.screenshot;
+    if (eng::SavePng(display_->GetRenderer().ReadPixels(), file)) {
+        screenshot_ = Screenshot::Written;
+        eng::Log::Info("Screenshot :: {}", file);
+    } else {
+        screenshot_ = Screenshot::Failed;
     }
-    return 0;
 }
 
 bool GameApp::Step(double delta) {
     if (commandLine_.frames && frame_ >= *commandLine_.frames) return false;
-    if (!display_->PumpEvents() || plat::App().IsQuitRequested()) return false;
+    if (plat::App().IsQuitRequested()) return false;
+    if (!display_->PumpEvents()) return false;
     world_->Step(delta);
     ++frame_;
+    saves_.AfterFrame(*world_);
     return true;
+}
+
+void GameApp::OnPlatformEvent(const SDL_Event& e) {
+    const auto pause = [this](bool paused) { saves_.SetPaused(*world_, paused); };
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) pause(true);
+    if (e.type == SDL_APP_DIDENTERFOREGROUND) pause(false);
+    if (e.type != SDL_WINDOWEVENT) return;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            pause(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            pause(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            world_->SetApplicationFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            world_->SetApplicationFocus(false);
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace br

@@ -1,13 +1,21 @@
 #pragma once
 // The program: sets up the platform layer and the world, registers the scenes, opens the display
-// and runs the frame loop, windowed at the display's pace or headless at fixed 1/60 s steps.
+// and runs the frame loop, windowed at the display's pace or headless at fixed 1/60 s steps. It
+// wires input, world physics and the world view to the display, and takes the screenshot the
+// command line asks for. Preferences are saved at a normal quit, when the application pauses and
+// after every scene change.
 #include <memory>
 
 #include "app/battle_run.hpp"
 #include "app/command_line.hpp"
+#include "app/preference_saves.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/physics_2d.hpp"
 #include "engine/render/display.hpp"
+#include "engine/render/world_view.hpp"
+#include "engine/tween/tween_manager.hpp"
 
 namespace br {
 
@@ -28,13 +36,25 @@ public:
 
 private:
     bool Step(double delta);
+    void RenderFrame();
+    void TakeScreenshot();
+    // Application pause (minimised, sent to the background) and focus, for the world.
+    void OnPlatformEvent(const SDL_Event& e);
 
     CommandLine commandLine_;
     std::unique_ptr<eng::AudioSystem> audio_;
     std::unique_ptr<eng::World> world_;
+    std::unique_ptr<eng::TweenManager> tweens_;  // runs in the world's Tween phase
     std::unique_ptr<eng::Display> display_;
+    // Attached to the world and the display; they go first.
+    std::unique_ptr<eng::Input> input_;
+    std::unique_ptr<eng::Physics2D> physics_;
+    std::unique_ptr<eng::WorldView> worldView_;
     std::unique_ptr<BattleRun> battleRun_;
-    long frame_ = 0;
+    long frame_ = 0;  // frames finished
+    enum class Screenshot { None, Pending, Written, Failed };
+    Screenshot screenshot_ = Screenshot::None;
+    PreferenceSaves saves_;
 };
 
 // Registers every scene of the game with the world.

@@ -19,7 +19,6 @@
 #include "foundation/song.hpp"
 #include "platform/preferences.hpp"
 #include "screens/image_animate.hpp"
-#include "services/asset_delivery_download.hpp"
 
 namespace br {
 namespace {
@@ -42,11 +41,9 @@ const eng::Template* FindSongStage(const Song& song) {
         if (!stage) eng::Log::Error("Map is not found :: maps/{}", song.id);
         return stage;
     }
-    if (AssetDeliveryDownload::CurrentWeekId() != song.weekId) {
-        eng::Log::Error("Map is not found from downloaded asset {}", song.weekId);
-        return nullptr;
-    }
-    return AssetDeliveryDownload::LoadStage(song.id);
+    // No downloaded pack carries stages yet: a song outside the build has no stage.
+    eng::Log::Error("Map is not found from downloaded asset {}", song.weekId);
+    return nullptr;
 }
 
 void SetActive(const eng::Ref<Character>& c, bool active) {

@@ -1,6 +1,7 @@
 #pragma once
 // One playable song as the song list describes it. Records belong to their song list and are
 // shared by every holder (the level controller renumbers `week` in place). Main thread only.
+#include <optional>
 #include <string>
 
 #include "foundation/difficulty.hpp"
@@ -18,6 +19,10 @@ public:
     float speedMultipleHard = 1.0f;
     bool hasVocal = true;  // a voice track beside the instrumental
     int week = 1;
+    // The week as the song list wrote it. The ordered song list keeps it before it first
+    // renumbers `week`, and orders every rebuild from it, so that a rebuild never reorders weeks
+    // that an earlier one already reordered.
+    std::optional<int> authoredWeek;
     std::string weekId;  // the week's content pack
     // Resource paths of the two side icons (loaded as sprites by the screens that show them).
     std::string myCharacterIcon;

@@ -5,8 +5,9 @@
 #include <sstream>
 
 #include "engine/core/log.hpp"
-#include "platform/ads/mobile_ad_network.hpp"
-#include "platform/ads/video_ad_network.hpp"
+#include "platform/ads/simulated_mobile_ad_network.hpp"
+#include "platform/ads/simulated_video_ad_network.hpp"
+#include "platform/analytics/json_lines_analytics.hpp"
 #include "platform/analytics/remote_value_source.hpp"
 #include "platform/app/app_services.hpp"
 #include "platform/console/debug_console.hpp"
@@ -19,6 +20,18 @@
 #include "platform/sqlite_preferences.hpp"
 
 namespace plat {
+namespace {
+
+std::shared_ptr<SimulatedAdScreen>& InstalledAdScreen() {
+    static std::shared_ptr<SimulatedAdScreen> screen;
+    return screen;
+}
+
+}  // namespace
+
+SimulatedAdScreen* DesktopAdScreen() {
+    return InstalledAdScreen().get();
+}
 
 void InstallDesktopPlatform(const DesktopPlatformOptions& options) {
     InstallDataFolder(
@@ -34,6 +47,13 @@ void InstallDesktopPlatform(const DesktopPlatformOptions& options) {
     InstallApp(std::make_unique<DesktopAppServices>(Settings().appId));
     if (options.consoleInput == ConsoleInput::StandardInput)
         Console().AttachSource(std::make_unique<FdLineReader>(STDIN_FILENO));
+
+    // Both simulated advert networks share one screen, so one advert is up at a time.
+    const SimulatedAdSettings adSettings = SimulatedAdSettings::From(Settings());
+    InstalledAdScreen() = std::make_shared<SimulatedAdScreen>();
+    InstallMobileAds(std::make_unique<SimulatedMobileAdNetwork>(InstalledAdScreen(), adSettings));
+    InstallVideoAds(std::make_unique<SimulatedVideoAdNetwork>(InstalledAdScreen(), adSettings));
+    InstallAnalytics(std::make_unique<JsonLinesAnalytics>(Data()));
     // The other kinds start as their desktop defaults: controller haptics, the logging store
     // review, the desktop game service and the "not available" stand-ins.
 }

@@ -17,11 +17,18 @@ struct DesktopPlatformOptions {
     ConsoleInput consoleInput = ConsoleInput::None;
 };
 
+class SimulatedAdScreen;
+
 // Installs the data folder, the operator's settings (logged with secrets masked), preferences
-// over SQLite, the application services, controller haptics, the store-review log, the desktop
-// game service and, for the kinds that a desktop build does not have yet, their "not available"
-// stand-ins.
+// over SQLite, the application services, the two simulated advert networks, analytics to a file
+// of JSON lines, controller haptics, the store-review log, the desktop game service and, for the
+// kinds that a desktop build does not have yet, their "not available" stand-ins.
 void InstallDesktopPlatform(const DesktopPlatformOptions& options);
+
+// The screen the simulated advert networks share, once InstallDesktopPlatform has run (null
+// before): the program gives it a presenter when its display opens and takes it back before
+// the display closes.
+SimulatedAdScreen* DesktopAdScreen();
 
 void PollServices();
 

@@ -1,24 +1,27 @@
 #pragma once
-// Content packs by week: the pack the downloader holds supplies the stages of songs that are not
-// built into the game.
-//
-// Outline: the question the stage loader asks is here; no pack is held yet. The downloader itself
-// is still to come.
+// Stand-in for the content-pack download, until packs are fetched: the state that the level
+// controller and the scene changes read (no pack is loaded yet, so weekId stays empty), and a
+// LoadPack that logs and ends at once as a failure. Main thread only.
+#include <functional>
+#include <memory>
 #include <string>
 
-#include "engine/core/template.hpp"
+#include "foundation/singleton.hpp"
+#include "foundation/song.hpp"
 
 namespace br {
 
-class AssetDeliveryDownload {
+class AssetDeliveryDownload : public Singleton<AssetDeliveryDownload> {
 public:
-    // The week id of the held pack, empty when none is held.
-    static std::string CurrentWeekId() { return {}; }
-    // The stage named by a song id in the held pack, or null.
-    static const eng::Template* LoadStage(const std::string& songId) {
-        (void)songId;
-        return nullptr;
-    }
+    // The last requested pack has finished, with or without success.
+    bool isDone = true;
+    // The week id of the loaded pack; empty while loading, after a failure and with no pack.
+    std::string weekId;
+    // The progress text shown on the loading overlay.
+    std::string statusText;
+
+    // Starts fetching the pack of the song's week; callbacks may be empty.
+    void LoadPack(const Song& song, std::function<void()> onSuccess, std::function<void()> onFail);
 };
 
 }  // namespace br

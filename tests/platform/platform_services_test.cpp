@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
+#include "platform/ads/simulated_mobile_ad_network.hpp"
+#include "platform/ads/simulated_video_ad_network.hpp"
+#include "platform/analytics/json_lines_analytics.hpp"
 #include "platform/app/app_services.hpp"
 #include "platform/console/debug_console.hpp"
 #include "platform/files/temporary_data_folder.hpp"
@@ -29,7 +32,15 @@ TEST(PlatformServices, DesktopInstallUsesTheDataFolderAndNeverLogsSecrets) {
     plat::Prefs().SetInt("number_time_play_game", 1);
     EXPECT_TRUE(plat::Prefs().Save());
     EXPECT_TRUE(temp.Folder().Exists(plat::SqlitePreferences::kFileName));
+    EXPECT_NE(dynamic_cast<plat::SimulatedMobileAdNetwork*>(&plat::MobileAds()), nullptr);
+    EXPECT_NE(dynamic_cast<plat::SimulatedVideoAdNetwork*>(&plat::VideoAds()), nullptr);
+    EXPECT_NE(plat::DesktopAdScreen(), nullptr);
+    plat::Analytics().Design("Test:Install");
+    EXPECT_TRUE(temp.Folder().Exists(plat::JsonLinesAnalytics::kFileName));
 
+    plat::InstallMobileAds(nullptr);
+    plat::InstallVideoAds(nullptr);
+    plat::InstallAnalytics(nullptr);
     plat::InstallPrefs(nullptr);
     plat::InstallApp(nullptr);
     plat::InstallSettings({});

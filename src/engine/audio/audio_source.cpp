@@ -25,6 +25,8 @@ AudioSource::AudioSource(Mixer& mixer, int group)
     SendStateChange(command, PlayState::Stopped, 0.0);
 }
 
+AudioSource::AudioSource() : mixer_(nullptr), group_(Mixer::kDefaultGroup) {}
+
 AudioSource::~AudioSource() {
     if (!Attached()) return;
     const std::uint64_t seq = mixer_->Send(Command(MixerCommandType::ReleaseSource));
@@ -104,6 +106,12 @@ void AudioSource::StopScheduled(double mixerTime) {
     if (!Attached() || !std::isfinite(mixerTime)) return;
     MixerCommand command = Command(MixerCommandType::StopScheduled);
     command.frame = std::llround(mixerTime * mixer_->SampleRate());
+    Send(command);
+}
+
+void AudioSource::CancelScheduledStop() {
+    MixerCommand command = Command(MixerCommandType::StopScheduled);
+    command.frame = -1;  // the audio side's "no stop due"
     Send(command);
 }
 

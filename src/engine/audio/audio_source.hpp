@@ -23,6 +23,8 @@ enum class LoopMode { Once, Loop };
 class AudioSource {
 public:
     explicit AudioSource(Mixer& mixer, int group = Mixer::kDefaultGroup);
+    // A source on no mixer (no audio system is running): every call does nothing.
+    AudioSource();
     ~AudioSource();
     AudioSource(const AudioSource&) = delete;
     AudioSource& operator=(const AudioSource&) = delete;
@@ -40,6 +42,8 @@ public:
     void Stop();
     // Stops on the mixer frame of `mixerTime`, at once when that has passed.
     void StopScheduled(double mixerTime);
+    // Drops a stop that StopScheduled set and that has not come yet.
+    void CancelScheduledStop();
     // Playing or scheduled, or a one-shot still sounds. False while paused.
     bool IsPlaying() const;
     bool IsPaused() const;
@@ -78,6 +82,9 @@ public:
 
     void SetGroup(int group);
     int Group() const { return group_; }
+
+    // The mixer the source plays on, for a Mixer::Batch over several sources; null when detached.
+    Mixer* GetMixer() const { return mixer_; }
 
 private:
     friend class Mixer;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/audio/audio_clip_resources.hpp"
 #include "engine/core/log.hpp"
 
 namespace eng {
@@ -18,6 +19,7 @@ AudioSystem::AudioSystem(AudioSettings settings)
       loader_(mixer_.SampleRate(), settings.loading),
       previous_(gCurrent) {
     gCurrent = this;
+    RegisterAudioClipResources(mixer_.SampleRate());
     if (settings.output == AudioOutput::Silent) {
         Log::Info("Audio :: running silent");
         return;
@@ -32,7 +34,9 @@ AudioSystem::AudioSystem(AudioSettings settings)
 
 AudioSystem::~AudioSystem() {
     device_.Close();
-    if (gCurrent == this) gCurrent = previous_;
+    if (gCurrent != this) return;
+    gCurrent = previous_;
+    if (previous_) RegisterAudioClipResources(previous_->mixer_.SampleRate());
 }
 
 void AudioSystem::Update(double unscaledSeconds) {

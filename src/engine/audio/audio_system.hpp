@@ -1,8 +1,9 @@
 #pragma once
 // The audio system as the main loop sees it: the mixer, the clip loader and the output, which is
 // an SDL device when one opens and otherwise the mixer running silent on the frame clock. The log
-// says once which it is. Main thread: construct at start-up, Update once per frame early in the
-// frame (before the scene's updates), destroy at shut-down.
+// says once which it is. While it runs, audio clips load as resources at the mixer's rate
+// (audio_clip_resources.hpp). Main thread: construct at start-up, Update once per frame early in
+// the frame (before the scene's updates), destroy at shut-down.
 #include <memory>
 
 #include "engine/audio/audio_device.hpp"

@@ -7,6 +7,11 @@
 
 namespace eng {
 
+std::uint64_t Component::NextCreationIndex() {
+    static std::uint64_t next = 0;  // main thread only, like every component
+    return ++next;
+}
+
 Component::~Component() {
     if (owner_) {
         owner_->GetWorld().Routines().StopAll(this);

@@ -4,6 +4,7 @@
 // object first becomes active), OnEnable, Start before its first Update, then FixedUpdate, Update
 // and LateUpdate every frame while it is enabled and its object is active in the hierarchy,
 // OnDisable, and OnDestroy when it or its object is destroyed. Main thread only.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 
 namespace eng {
 
+class Collider2D;
 class SceneObject;
 class Transform;
 class World;
@@ -50,6 +52,10 @@ public:
     // Points the component's references into the copy after a clone (RefRemap::Remap each Ref).
     virtual void RemapRefs(RefRemap&) {}
 
+    // Increases with every component made (copies included): ties in drawing and event order are
+    // broken by it, so that what was made first comes first.
+    std::uint64_t CreationIndex() const { return creationIndex_; }
+
     // The plain class name, for logs and lookups.
     std::string TypeName() const;
 
@@ -67,16 +73,22 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    // Another collider began or stopped overlapping a collider of this object, where at least one
+    // of the two is a trigger (engine/physics/physics_2d.hpp). Called in the world's Fixed phase.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 
 protected:
-    Component() = default;
+    Component() : creationIndex_(NextCreationIndex()) {}
     // A copy keeps the enabled flag and nothing of the original's identity or place.
-    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    Component(const Component& other)
+        : Object(other), enabled_(other.enabled_), creationIndex_(NextCreationIndex()) {}
     Component& operator=(const Component&) = delete;
 
 private:
     friend class SceneObject;
     friend class World;
+    static std::uint64_t NextCreationIndex();
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -84,6 +96,7 @@ private:
     bool startQueued_ = false;
     LifecycleState state_ = LifecycleState::Created;
     std::size_t updateIndex_ = 0;  // place in the world's update list
+    std::uint64_t creationIndex_;
 };
 
 template <class T, class Base = Component>

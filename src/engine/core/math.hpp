@@ -1,7 +1,10 @@
 #pragma once
 // Small value types shared by every engine module: vectors, colours, rectangles and the 2D
 // affine transform that scene objects compose. Plain data; any thread.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace eng {
 
@@ -62,6 +65,18 @@ struct Rect {
     constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     constexpr bool operator==(const Rect&) const = default;
 };
+
+// The axis-aligned rectangle around the points.
+template <std::size_t N>
+constexpr Rect BoundingRect(const std::array<Vec2, N>& points) {
+    static_assert(N > 0);
+    Vec2 lo = points[0], hi = points[0];
+    for (Vec2 p : points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 

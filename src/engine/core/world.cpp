@@ -245,22 +245,21 @@ SceneObject* World::Find(std::string_view name) const {
 
 int World::AddHook(FramePhase phase, std::function<void()> hook) {
     int id = nextHookId_++;
-    hooks_.push_back({id, phase, std::move(hook)});
+    hooks_.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(hook)}));
     return id;
 }
 
 void World::RemoveHook(int id) {
     auto it =
-        std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
-    if (it != hooks_.end()) it->fn = nullptr;
+        std::find_if(hooks_.begin(), hooks_.end(), [id](const auto& h) { return h->id == id; });
+    if (it != hooks_.end()) (*it)->removed = true;
 }
 
 void World::RunHooks(FramePhase phase) {
-    for (std::size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].phase == phase && hooks_[i].fn) {
-            auto fn = hooks_[i].fn;  // a hook may remove itself or add others while it runs
-            fn();
-        }
+    for (std::size_t i = 0; i < hooks_.size(); ++i) {
+        Hook* h = hooks_[i].get();
+        if (h->phase == phase && !h->removed && h->fn) h->fn();
+    }
 }
 
 void World::Step(double measuredDelta) {
@@ -289,7 +288,7 @@ void World::Step(double measuredDelta) {
         ActivateScene(name);
     }
     CompactUpdateList();
-    std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+    std::erase_if(hooks_, [](const auto& h) { return h->removed; });
     inFrame_ = false;
 }
 

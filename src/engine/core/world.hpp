@@ -170,12 +170,15 @@ private:
     int batchDepth_ = 0;
     bool inFrame_ = false;
 
+    // Hooks live on the heap so that a hook may add or remove hooks while it runs; removed ones
+    // are only marked, and erased at the end of the frame.
     struct Hook {
         int id;
         FramePhase phase;
         std::function<void()> fn;
+        bool removed = false;
     };
-    std::vector<Hook> hooks_;
+    std::vector<std::unique_ptr<Hook>> hooks_;
     int nextHookId_ = 1;
 
     std::vector<std::pair<std::string, SceneRecipe>> scenes_;

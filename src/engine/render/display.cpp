@@ -67,6 +67,15 @@ int Display::Height() const {
     return static_cast<int>(renderer_->OutputSize().y);
 }
 
+Vec2 Display::WindowToPixels(Vec2 p) const {
+    if (!window_) return p;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) return p;
+    Vec2 pixels = renderer_->OutputSize();
+    return {p.x * pixels.x / static_cast<float>(w), p.y * pixels.y / static_cast<float>(h)};
+}
+
 bool Display::PumpEvents() {
     if (mode_ == DisplayMode::Headless) return !quit_;
     SDL_Event e;

@@ -36,6 +36,9 @@ public:
     // Size of the drawing area in pixels.
     int Width() const;
     int Height() const;
+    // A point in window coordinates (mouse events) in drawing-area pixels; they differ on
+    // high-density screens.
+    Vec2 WindowToPixels(Vec2 windowPoint) const;
 
     // Reads every pending event; false once the window has been closed.
     bool PumpEvents();

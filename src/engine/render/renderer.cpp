@@ -19,7 +19,7 @@ Renderer::Renderer(SDL_Renderer* device) : device_(device) {}
 
 std::unique_ptr<Renderer> Renderer::CreateSoftware(int width, int height) {
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error("Renderer :: no offscreen surface: {}", SDL_GetError());
         return nullptr;
@@ -100,6 +100,11 @@ void Renderer::RemovePass(int id) {
 }
 
 void Renderer::RenderFrame(Color clear) {
+    DrawFrame(clear);
+    Present();
+}
+
+void Renderer::DrawFrame(Color clear) {
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(device_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(device_);
@@ -108,6 +113,9 @@ void Renderer::RenderFrame(Color clear) {
     std::erase_if(passes_, [](const Pass& p) { return !p.draw; });
     clips_.clear();
     SDL_RenderSetClipRect(device_, nullptr);
+}
+
+void Renderer::Present() {
     SDL_RenderPresent(device_);
 }
 
@@ -126,7 +134,7 @@ PixelImage Renderer::ReadPixels() const {
                         img.width * 4);
         SDL_UnlockSurface(ownedSurface_);
     } else {
-        SDL_RenderReadPixels(device_, nullptr, SDL_PIXELFORMAT_ABGR8888, img.rgba.data(),
+        SDL_RenderReadPixels(device_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
                              img.width * 4);
     }
     return img;

@@ -51,9 +51,14 @@ public:
     int AddPass(int order, std::function<void(Renderer&)> draw);
     void RemovePass(int id);
 
-    // One frame: clear, run every pass, present.
+    // One frame: DrawFrame, then Present.
     void RenderFrame(Color clear = Color::Black());
-    // The last frame's pixels (screenshots and tests).
+    // Clears and runs every pass; what is drawn shows at Present. Read a window's pixels in
+    // between: after presenting, its back buffer holds nothing defined.
+    void DrawFrame(Color clear = Color::Black());
+    void Present();
+    // The pixels drawn so far this frame (after DrawFrame), or, for a software renderer, the
+    // last frame's (screenshots and tests).
     PixelImage ReadPixels() const;
 
 private:

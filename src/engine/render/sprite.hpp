@@ -21,6 +21,10 @@ struct Sprite {
     // Size in world units.
     Vec2 WorldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
 
+    // The rectangle as texture coordinates for Renderer::DrawQuad (0..1, y down); empty without
+    // a texture.
+    Rect TextureUv() const;
+
     // A sprite covering a whole texture, pivot at its centre.
     static std::shared_ptr<Sprite> Whole(std::shared_ptr<Texture> texture,
                                          float pixelsPerUnit = 100);

@@ -26,7 +26,7 @@ SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer) {
     device_ = nullptr;
     deviceOwner_ = renderer;
     if (pixels_.width <= 0 || pixels_.height <= 0) return nullptr;
-    device_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+    device_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                 pixels_.width, pixels_.height);
     if (!device_) {
         Log::Error("Texture :: {} could not be uploaded: {}", name_, SDL_GetError());

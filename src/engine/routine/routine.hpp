@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace eng {
@@ -32,11 +33,40 @@ struct WaitForSeconds {
 struct WaitForRealSeconds {
     double seconds;
 };
+// g++ 12 destroys the temporaries of a co_await expression twice. A condition written inline may
+// therefore only hold what is harmless to destroy twice (this, references, plain values and
+// pointers); the constructor refuses anything else at compile time. To wait on a condition that
+// owns something (a shared pointer, a string), name the wait first:
+//   auto loaded = eng::WaitUntil::Owning([request] { return request->IsDone(); });
+//   co_await loaded;
+template <class F>
+concept Condition = std::is_invocable_r_v<bool, F&>;
+template <class F>
+concept InlineCondition = Condition<F> && std::is_trivially_destructible_v<F>;
+
 struct WaitUntil {
+    template <InlineCondition F>
+    WaitUntil(F f) : condition(std::move(f)) {}
+    template <Condition F>
+    static WaitUntil Owning(F f) {
+        return WaitUntil(std::function<bool()>(std::move(f)));
+    }
     std::function<bool()> condition;
+
+private:
+    explicit WaitUntil(std::function<bool()> f) : condition(std::move(f)) {}
 };
 struct WaitWhile {
+    template <InlineCondition F>
+    WaitWhile(F f) : condition(std::move(f)) {}
+    template <Condition F>
+    static WaitWhile Owning(F f) {
+        return WaitWhile(std::function<bool()>(std::move(f)));
+    }
     std::function<bool()> condition;
+
+private:
+    explicit WaitWhile(std::function<bool()> f) : condition(std::move(f)) {}
 };
 
 // Names a started routine; stays valid (reading as not running) after the routine has ended.

@@ -72,6 +72,11 @@ std::size_t RoutineScheduler::RunningCount() const {
                       [](const auto& s) { return !s->finished && !s->stopRequested; }));
 }
 
+// Frame times do not add up exactly (six steps of 1/60 s fall short of 0.1 s by a rounding error,
+// and a float 0.1 is a little more than 0.1): without this margin a wait of a whole number of
+// frames would take one frame more.
+constexpr double kWaitTolerance = 1e-6;
+
 bool RoutineScheduler::Ready(const RoutineState& s, Phase phase) const {
     const RoutineWait& w = s.wait;
     using K = RoutineWait::Kind;
@@ -85,9 +90,9 @@ bool RoutineScheduler::Ready(const RoutineState& s, Phase phase) const {
         case K::NextFrame:
             return phase == Phase::Frame && time_.frameCount > w.frame;
         case K::Seconds:
-            return phase == Phase::Frame && time_.time >= w.until;
+            return phase == Phase::Frame && time_.time >= w.until - kWaitTolerance;
         case K::RealSeconds:
-            return phase == Phase::Frame && time_.unscaledTime >= w.until;
+            return phase == Phase::Frame && time_.unscaledTime >= w.until - kWaitTolerance;
         case K::Until:
             return phase == Phase::Frame && (!w.condition || w.condition());
         case K::Routine:

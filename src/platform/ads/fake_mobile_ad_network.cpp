@@ -3,10 +3,6 @@
 namespace plat {
 namespace {
 
-bool IsRewarded(AdFormat format) {
-    return format == AdFormat::Rewarded || format == AdFormat::RewardedInterstitial;
-}
-
 template <class Map, class Value>
 Value Lookup(const Map& map, AdFormat format, Value fallback) {
     auto it = map.find(format);

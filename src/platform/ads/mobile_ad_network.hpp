@@ -15,6 +15,11 @@ namespace plat {
 
 enum class AdFormat { Banner, Interstitial, Rewarded, RewardedInterstitial };
 
+// The formats that pay a reward to a viewer who watches to the end.
+constexpr bool IsRewarded(AdFormat format) {
+    return format == AdFormat::Rewarded || format == AdFormat::RewardedInterstitial;
+}
+
 // Names one advert of a network; 0 is none.
 using AdId = std::uint64_t;
 

@@ -41,6 +41,7 @@ const Field kFields[] = {
     {"packStoreAddress", &OperatorSettings::packStoreAddress},
     {"adFillPercent", &OperatorSettings::adFillPercent},
     {"adFailurePercent", &OperatorSettings::adFailurePercent},
+    {"adShowFailurePercent", &OperatorSettings::adShowFailurePercent},
     {"adLoadSeconds", &OperatorSettings::adLoadSeconds},
     {"interstitialSeconds", &OperatorSettings::interstitialSeconds},
     {"rewardedSeconds", &OperatorSettings::rewardedSeconds},

@@ -44,6 +44,7 @@ struct OperatorSettings {
     // The simulated advert networks.
     int adFillPercent = 100;
     int adFailurePercent = 0;
+    int adShowFailurePercent = 0;
     float adLoadSeconds = 1.0f;
     float interstitialSeconds = 5.0f;
     float rewardedSeconds = 15.0f;

@@ -196,3 +196,29 @@ TEST_F(RoutineTest, AnErrorStopsTheWholeRoutineWithALogLine) {
 }
 
 }  // namespace
+
+namespace {
+
+eng::Routine WaitsOnOwnedState(std::shared_ptr<eng::AsyncOperation> op, bool& done) {
+    auto finished = eng::WaitUntil::Owning([op] { return op->IsDone(); });
+    co_await finished;
+    co_await op;
+    done = true;
+}
+
+TEST(RoutineWaits, ConditionsThatOwnStateAndAsyncOperationsKeepTheirCountsRight) {
+    eng::World world;
+    auto* host = world.CreateObject("host")->AddComponent<Host>();
+    auto op = std::make_shared<eng::AsyncOperation>();
+    bool done = false;
+    host->StartRoutine(WaitsOnOwnedState(op, done));
+    world.Step(0.1);
+    EXPECT_FALSE(done);
+    op->Complete();
+    for (int i = 0; i < 3; ++i)
+        world.Step(0.1);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(op.use_count(), 1) << "no reference is lost or kept by the waits";
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#include "engine/audio/audio_clip_resources.hpp"
+
+#include <memory>
+
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_decoder.hpp"
+#include "engine/core/resources.hpp"
+
+namespace eng {
+
+void RegisterAudioClipResources(int sampleRate) {
+    // Clips never change once made; the cache holds them as AudioClip only because its type
+    // erasure can not carry const.
+    Resources::RegisterLoader<AudioClip>(
+        {".mp3", ".ogg", ".wav", ".flac"},
+        [sampleRate](const std::filesystem::path& path) {
+            return std::const_pointer_cast<AudioClip>(DecodeAudioFile(path, sampleRate));
+        },
+        LoaderThreading::AnyThread);
+}
+
+}  // namespace eng

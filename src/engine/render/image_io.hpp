@@ -1,0 +1,22 @@
+#pragma once
+// Image files: decoding PNG and JPEG into CPU pixels and writing PNG (screenshots, tools). No
+// renderer is needed; decoding may run on any thread, once InitImageCodecs has run on the main
+// thread.
+#include <filesystem>
+#include <optional>
+
+#include "engine/render/texture.hpp"
+
+namespace eng {
+
+// Loads the image codecs; call once on the main thread before decoding on others.
+void InitImageCodecs();
+
+// The decoded pixels, or nothing with a log line naming the file and the reason.
+std::optional<PixelImage> DecodeImageFile(const std::filesystem::path& file);
+
+// Writes the pixels as a PNG file through a temporary file renamed into place, so that a failed
+// write never leaves half a file. False, with a log line, when it could not be written.
+bool SavePng(const PixelImage& image, const std::filesystem::path& file);
+
+}  // namespace eng

@@ -1,0 +1,7 @@
+#include "screens/list_song_controller.hpp"
+
+namespace br {
+
+void ListSongController::reload() {}
+
+}  // namespace br

@@ -1,0 +1,35 @@
+#pragma once
+// Sprite sheets: named frames packed onto one picture by shelves (tallest first, 2 px apart),
+// and the sheet's atlas text: one SubTexture per frame with its name and its x, y, width and
+// height in pixels, y measured down from the top of the sheet, in the frames' own order.
+#include <string>
+#include <vector>
+
+#include "canvas.hpp"
+
+namespace arttool {
+
+struct Frame {
+    std::string name;
+    Canvas picture;
+};
+
+struct PlacedFrame {
+    std::string name;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct Sheet {
+    Canvas picture;
+    std::vector<PlacedFrame> frames;  // in the order they were given
+};
+
+constexpr int kFramePadding = 2;
+constexpr int kMaxSheetSide = 4096;
+
+// Throws std::runtime_error when two frames share a name, a frame is empty, or the sheet would
+// be wider or taller than kMaxSheetSide.
+Sheet PackSheet(const std::vector<Frame>& frames);
+std::string AtlasText(const Sheet& sheet, const std::string& imagePath);
+
+}  // namespace arttool
