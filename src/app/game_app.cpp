@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 
 #include "battle/battle_scene.hpp"
 #include "engine/anim/animator_controller.hpp"
@@ -11,6 +12,8 @@
 #include "engine/core/time.hpp"
 #include "engine/render/image_io.hpp"
 #include "engine/render/image_loaders.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/ui/canvas.hpp"
 #include "foundation/song_data_loader.hpp"
 #include "platform/ads/drawn_ad_presenter.hpp"
 #include "platform/ads/simulated_ad_screen.hpp"
@@ -75,6 +78,7 @@ int GameApp::ListSongs() {
 GameApp::~GameApp() {
     // The adverts' presenter draws on the display and listens to it, so it goes first.
     if (plat::SimulatedAdScreen* ads = plat::DesktopAdScreen()) ads->SetPresenter(nullptr);
+    events_.reset();
     tweens_.reset();
     worldView_.reset();
     physics_.reset();
@@ -98,6 +102,10 @@ int GameApp::Run() {
     // Input first: the physics and the world view read what it has made of this frame.
     input_ = std::make_unique<eng::Input>();
     input_->Attach(*world_, display_.get());
+    // The UI reads this frame's touches, so its hook comes after the input's.
+    events_ = std::make_unique<eng::ui::EventSystem>(*world_);
+    events_->SetTouchSource(
+        [] { return std::span<const eng::Touch>(eng::Input::Current()->Touches()); });
     physics_ = std::make_unique<eng::Physics2D>(*world_);
     worldView_ = std::make_unique<eng::WorldView>(*world_, display_->GetRenderer());
     world_->AddHook(eng::FramePhase::Render, [this] { RenderFrame(); });
@@ -105,6 +113,9 @@ int GameApp::Run() {
     display_->AddEventListener([this](const SDL_Event& e) { OnPlatformEvent(e); });
     if (plat::SimulatedAdScreen* ads = plat::DesktopAdScreen())
         ads->SetPresenter(std::make_unique<plat::DrawnAdPresenter>(*display_));
+    display_->GetRenderer().AddPass(eng::RenderOrder::kScreenUi,
+                                    [](eng::Renderer& r) { eng::ui::Canvas::DrawAll(r); });
+    display_->AddEventListener([this](const SDL_Event& e) { events_->HandleEvent(e); });
     if (commandLine_.song) {
         std::string why;
         battleRun_ = BattleRun::Create(commandLine_, why);
@@ -162,6 +173,7 @@ bool GameApp::Step(double delta) {
     if (commandLine_.frames && frame_ >= *commandLine_.frames) return false;
     if (plat::App().IsQuitRequested()) return false;
     if (!display_->PumpEvents()) return false;
+    eng::Screen::SetSize(display_->Width(), display_->Height());
     world_->Step(delta);
     ++frame_;
     saves_.AfterFrame(*world_);

@@ -16,6 +16,7 @@
 #include "engine/render/display.hpp"
 #include "engine/render/world_view.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "engine/ui/event_system.hpp"
 
 namespace br {
 
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<eng::AudioSystem> audio_;
     std::unique_ptr<eng::World> world_;
     std::unique_ptr<eng::TweenManager> tweens_;  // runs in the world's Tween phase
+    std::unique_ptr<eng::ui::EventSystem> events_;
     std::unique_ptr<eng::Display> display_;
     // Attached to the world and the display; they go first.
     std::unique_ptr<eng::Input> input_;

@@ -9,6 +9,7 @@
 #include "foundation/game_static.hpp"
 #include "foundation/level_controller.hpp"
 #include "foundation/song_data.hpp"
+#include "services/ads_manager.hpp"
 #include "services/remote_config.hpp"
 
 namespace br {
@@ -43,6 +44,9 @@ void BuildLoadingScene(eng::World& world) {
     eng::SceneObject* debug = world.CreateObject("DebugList");
     debug->AddComponent<DebugList>();
     world.KeepAcrossSceneLoads(debug);
+
+    // Both advert networks start now, so that the first adverts have loaded by the first song.
+    world.CreateObject("AdsManager")->AddComponent<AdsManager>();
 
     world.CreateObject("Loading")->AddComponent<BootLoader>();
 }

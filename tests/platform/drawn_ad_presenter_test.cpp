@@ -38,6 +38,13 @@ TEST(DrawnAdPresenter, DrawsTheCardWithItsCountdownAndHearsTheCloseKeyAndTaps) {
         EXPECT_NE(pixels.At(static_cast<int>(bar.x + bar.width * 0.25f), barY),
                   pixels.At(static_cast<int>(bar.x + bar.width * 0.75f), barY))
             << "half of the countdown is left";
+        const auto& badge = layout.badge;
+        int inked = 0;
+        for (int y = static_cast<int>(badge.y); y < static_cast<int>(badge.y + badge.height); ++y)
+            for (int x = static_cast<int>(badge.x); x < static_cast<int>(badge.x + badge.width);
+                 ++x)
+                inked += (pixels.At(x, y) >> 24) < 0x80;  // dark letters on the yellow badge
+        EXPECT_GT(inked, 20) << "the badge carries its word";
 
         // A tap beside the close button does not skip a rewarded advert; one on it does, and on
         // an interstitial so does the close key.

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
+
+#include "engine/ui/text_layout.hpp"
 
 namespace plat {
 namespace {
@@ -16,6 +19,7 @@ constexpr eng::Color kTrack{0.1f, 0.1f, 0.12f, 1};
 constexpr eng::Color kInterstitialBar{0.35f, 0.7f, 0.95f, 1};
 constexpr eng::Color kRewardedBar{0.4f, 0.85f, 0.45f, 1};
 constexpr eng::Color kBanner{0.22f, 0.24f, 0.3f, 1};
+constexpr eng::Color kBadgeText{0.1f, 0.08f, 0.02f, 1};
 
 // A thick line from a to b, as a quad.
 void DrawLine(eng::Renderer& renderer, eng::Vec2 a, eng::Vec2 b, float width, eng::Color color) {
@@ -34,7 +38,7 @@ AdCardLayout AdCardLayout::For(eng::Vec2 screen) {
     layout.card = {margin, margin, screen.x - 2 * margin, screen.y - 2 * margin};
     const float unit = std::max(24.0f, std::round(layout.card.width * 0.1f));
     const float inset = std::round(unit / 3);
-    layout.badge = {layout.card.x + inset, layout.card.y + inset, unit * 1.6f, unit * 0.7f};
+    layout.badge = {layout.card.x + inset, layout.card.y + inset, unit * 2.8f, unit * 0.7f};
     layout.closeButton = {layout.card.x + layout.card.width - inset - unit, layout.card.y + inset,
                           unit, unit};
     layout.countdown = {layout.card.x + inset,
@@ -88,7 +92,7 @@ void DrawnAdPresenter::OnTap(eng::Vec2 position) {
     if (AdCardLayout::For(screen).closeButton.Contains(position)) closeRequested_ = true;
 }
 
-void DrawnAdPresenter::Draw(eng::Renderer& renderer) const {
+void DrawnAdPresenter::Draw(eng::Renderer& renderer) {
     const eng::Vec2 screen = renderer.OutputSize();
     if (state_.bannerUp && state_.banner.heightPixels > 0) {
         const float height = static_cast<float>(state_.banner.heightPixels);
@@ -102,6 +106,7 @@ void DrawnAdPresenter::Draw(eng::Renderer& renderer) const {
     renderer.FillRect({0, 0, screen.x, screen.y}, kBackdrop);
     renderer.FillRect(layout.card, kCard);
     renderer.FillRect(layout.badge, kBadge);
+    DrawLabel(renderer, badgeLabel_, "Advertisement", layout.badge, kBadgeText);
     renderer.FillRect(layout.closeButton, kCloseButton);
     const eng::Rect& x = layout.closeButton;
     const float pad = x.width * 0.28f;
@@ -120,6 +125,39 @@ void DrawnAdPresenter::Draw(eng::Renderer& renderer) const {
     left.width = static_cast<float>(left.width * fraction);
     renderer.FillRect(left,
                       state_.card.kind == AdCardKind::Rewarded ? kRewardedBar : kInterstitialBar);
+    const eng::Rect& bar = layout.countdown;
+    const float digits = bar.height * 4;
+    DrawLabel(renderer, secondsLabel_,
+              std::to_string(static_cast<int>(std::ceil(std::max(0.0, state_.card.secondsLeft)))),
+              {bar.x, bar.y - digits * 1.2f, bar.width, digits}, kCross);
+}
+
+void DrawnAdPresenter::DrawLabel(eng::Renderer& renderer, Label& label, const std::string& text,
+                                 eng::Rect box, eng::Color color) {
+    const int pixelHeight = std::max(8, static_cast<int>(box.height * 0.6f));
+    if (!label.texture || label.text != text || label.pixelHeight != pixelHeight) {
+        eng::ui::TextRun run;
+        run.text = text;
+        run.bold = true;
+        run.size = static_cast<float>(pixelHeight);
+        eng::ui::TextLayoutOptions options;
+        options.wrap = eng::ui::TextWrap::Overflow;
+        const eng::ui::TextLayout laidOut = eng::ui::LayOutText({run}, options);
+        label = {
+            text, pixelHeight,
+            std::make_shared<eng::Texture>("ad label", eng::ui::RasterizeText(laidOut, color))};
+    }
+    const auto w = static_cast<float>(label.texture->Width());
+    const auto h = static_cast<float>(label.texture->Height());
+    if (w <= 0 || h <= 0) return;
+    // Fitted into the box, centred, never stretched.
+    const float scale = std::min({1.0f, box.width / w, box.height / h});
+    const float x = box.x + (box.width - w * scale) / 2;
+    const float y = box.y + (box.height - h * scale) / 2;
+    renderer.DrawQuad(label.texture.get(), {0, 0, 1, 1},
+                      {eng::Vec2{x, y + h * scale}, eng::Vec2{x + w * scale, y + h * scale},
+                       eng::Vec2{x + w * scale, y}, eng::Vec2{x, y}},
+                      color);
 }
 
 }  // namespace plat

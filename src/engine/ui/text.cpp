@@ -1,0 +1,183 @@
+#include "engine/ui/text.hpp"
+
+#include <cmath>
+
+#include "engine/render/renderer.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/unicode_text.hpp"
+
+namespace eng::ui {
+namespace {
+
+// The rasterised block has a pixel of room on each side (see RasterizeText).
+constexpr float kRasterMargin = 1;
+
+}  // namespace
+
+Text::Text(const Text& other)
+    : Cloneable<Text, Graphic>(other),
+      text_(other.text_),
+      fontSize_(other.fontSize_),
+      style_(other.style_),
+      horizontal_(other.horizontal_),
+      vertical_(other.vertical_),
+      wrap_(other.wrap_),
+      markup_(other.markup_),
+      lineSpacing_(other.lineSpacing_) {}
+
+void Text::SetText(std::string_view text) {
+    if (text == text_) return;
+    text_ = std::string(text);
+    Invalidate();
+}
+
+void Text::SetFontSize(float size) {
+    if (size == fontSize_ || !(size > 0)) return;
+    fontSize_ = size;
+    Invalidate();
+}
+
+void Text::SetStyle(FontStyle style) {
+    if (style == style_) return;
+    style_ = style;
+    Invalidate();
+}
+
+void Text::SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical) {
+    if (horizontal == horizontal_ && vertical == vertical_) return;
+    horizontal_ = horizontal;
+    vertical_ = vertical;
+    Invalidate();
+}
+
+void Text::SetWrap(TextWrap wrap) {
+    if (wrap == wrap_) return;
+    wrap_ = wrap;
+    Invalidate();
+}
+
+void Text::SetMarkup(Markup markup) {
+    if (markup == markup_) return;
+    markup_ = markup;
+    Invalidate();
+}
+
+void Text::SetLineSpacing(float spacing) {
+    if (spacing == lineSpacing_) return;
+    lineSpacing_ = spacing;
+    Invalidate();
+}
+
+void Text::Invalidate() {
+    layoutValid_ = false;
+    textureValid_ = false;
+}
+
+float Text::PixelScale() const {
+    const Canvas* c = GetCanvas();
+    return c ? c->ScaleFactor() : 1.0f;
+}
+
+TextLayoutOptions Text::Options(float pixelScale, float wrapWidth) const {
+    TextLayoutOptions o;
+    o.pixelScale = pixelScale;
+    o.baseSize = fontSize_;
+    o.wrap = wrap_;
+    o.maxWidth = wrapWidth * pixelScale;
+    o.lineSpacing = lineSpacing_;
+    o.alignment = horizontal_;
+    return o;
+}
+
+const TextLayout& Text::Layout(float pixelScale) const {
+    const RectTransform* r = GetRectTransform();
+    float width = r ? r->GetRect().width : 0;
+    if (layoutValid_ && layoutScale_ == pixelScale &&
+        (wrap_ == TextWrap::Overflow || layoutWidth_ == width))
+        return layout_;
+    std::vector<TextRun> runs = ParseRichText(NormalizeText(text_), fontSize_, markup_);
+    for (TextRun& run : runs)
+        if (style_ == FontStyle::Bold || style_ == FontStyle::BoldItalic) run.bold = true;
+    for (TextRun& run : runs)
+        if (style_ == FontStyle::Italic || style_ == FontStyle::BoldItalic) run.italic = true;
+    layout_ = LayOutText(runs, Options(pixelScale, width));
+    layoutValid_ = true;
+    layoutScale_ = pixelScale;
+    layoutWidth_ = width;
+    textureValid_ = false;
+    return layout_;
+}
+
+int Text::LineCount() const {
+    return static_cast<int>(Layout(PixelScale()).lines.size());
+}
+
+Vec2 Text::PreferredSize() const {
+    float scale = PixelScale();
+    const TextLayout& wrapped = Layout(scale);
+    std::vector<TextRun> runs = ParseRichText(NormalizeText(text_), fontSize_, markup_);
+    TextLayoutOptions o = Options(scale, 0);
+    o.wrap = TextWrap::Overflow;
+    TextLayout oneLine = LayOutText(runs, o);
+    return {oneLine.width / scale, wrapped.height / scale};
+}
+
+Rect Text::TextRect() const {
+    float scale = PixelScale();
+    const TextLayout& l = Layout(scale);
+    const RectTransform* rt = GetRectTransform();
+    Rect r = rt ? rt->GetRect() : Rect{};
+    float w = l.width / scale, h = l.height / scale;
+    float x = horizontal_ == HorizontalAlignment::Left     ? r.x
+              : horizontal_ == HorizontalAlignment::Center ? r.x + (r.width - w) / 2
+                                                           : r.x + r.width - w;
+    float y = vertical_ == VerticalAlignment::Top      ? r.y + r.height - h
+              : vertical_ == VerticalAlignment::Middle ? r.y + (r.height - h) / 2
+                                                       : r.y;
+    return {x, y, w, h};
+}
+
+Rect Text::CaretRect(std::size_t byteIndex) const {
+    float scale = PixelScale();
+    const TextLayout& l = Layout(scale);
+    Rect block = TextRect();
+    CaretPlace c = CaretAt(l, byteIndex, Options(scale, layoutWidth_));
+    if (l.lines.empty()) {
+        // An empty text: the caret stands where the first letter would.
+        float h = c.height / scale;
+        float y = vertical_ == VerticalAlignment::Top      ? block.y - h
+                  : vertical_ == VerticalAlignment::Middle ? block.y - h / 2
+                                                           : block.y;
+        return {block.x, y, 2 / scale, h};
+    }
+    float top = block.y + block.height - c.top / scale;
+    return {block.x + c.x / scale, top - c.height / scale, 2 / scale, c.height / scale};
+}
+
+void Text::Draw(const DrawContext& context) {
+    const TextLayout& l = Layout(context.pixelScale);
+    Color color = DrawColor(context);
+    if (color.a <= 0 || l.lines.empty()) return;
+    // Alpha is applied when drawing; only a new red, green or blue redraws the block.
+    Color wanted = GetColor() * Tint();
+    if (!textureValid_ || wanted.r != bakedColor_.r || wanted.g != bakedColor_.g ||
+        wanted.b != bakedColor_.b) {
+        bakedColor_ = wanted;
+        PixelImage pixels = RasterizeText(l, wanted);
+        texture_ =
+            pixels.width > 0 ? std::make_shared<Texture>("text", std::move(pixels)) : nullptr;
+        textureValid_ = true;
+    }
+    if (!texture_) return;
+    Rect block = TextRect();
+    float s = context.pixelScale;
+    float w = static_cast<float>(texture_->Width()) / s;
+    float h = static_cast<float>(texture_->Height()) / s;
+    Rect quad{block.x - kRasterMargin / s, block.y + block.height - h, w, h};
+    // The texture already has the colour's red, green and blue; only alpha is left to apply.
+    context.renderer.DrawQuad(texture_.get(), {0, 0, 1, 1}, ScreenQuad(quad, context),
+                              Color{1, 1, 1, color.a});
+}
+
+}  // namespace eng::ui

@@ -1,0 +1,73 @@
+#pragma once
+// Line layout and rasterising of UI texts, in screen pixels: runs of styled text are broken into
+// lines at spaces (a word wider than the line is broken between letters), explicit line breaks
+// are kept, each line is aligned in the block, and the block is drawn into RGBA pixels once, to
+// be kept as a texture until the text changes. Main thread only (it uses the fonts).
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/ui/font_library.hpp"
+#include "engine/ui/rich_text.hpp"
+
+namespace eng::ui {
+
+enum class HorizontalAlignment { Left, Center, Right };
+enum class VerticalAlignment { Top, Middle, Bottom };
+enum class TextWrap { Wrap, Overflow };
+
+struct TextSegment {
+    std::string text;
+    FontStyle style = FontStyle::Normal;
+    int pixelSize = 1;
+    std::optional<Color> color;
+    float x = 0;
+    float width = 0;
+    std::size_t begin = 0;  // byte offset in the text without markup
+};
+
+struct TextLine {
+    std::vector<TextSegment> segments;
+    float width = 0;   // without trailing spaces
+    float top = 0;     // from the top of the block
+    float ascent = 0;  // top of the line to its baseline
+    float height = 0;
+    std::size_t begin = 0;  // byte offsets in the text without markup
+    std::size_t end = 0;
+};
+
+struct TextLayout {
+    std::vector<TextLine> lines;
+    float width = 0;  // the widest line
+    float height = 0;
+};
+
+struct TextLayoutOptions {
+    float pixelScale = 1;  // pixels per text unit
+    float baseSize = 14;   // in text units, for empty lines
+    TextWrap wrap = TextWrap::Wrap;
+    float maxWidth = 0;  // pixels; wrapping needs more than 0
+    float lineSpacing = 1;
+    HorizontalAlignment alignment = HorizontalAlignment::Left;
+};
+
+TextLayout LayOutText(const std::vector<TextRun>& runs, const TextLayoutOptions& options);
+
+// The block's pixels: each segment in its own colour or the base colour's red, green and blue;
+// the base alpha is left to drawing, so a fade does not redraw the text.
+PixelImage RasterizeText(const TextLayout& layout, Color baseColor);
+
+// Where the caret stands before the given byte of the text: x and the top of its line, in pixels
+// from the block's top-left, and the line's height.
+struct CaretPlace {
+    float x = 0;
+    float top = 0;
+    float height = 0;
+};
+CaretPlace CaretAt(const TextLayout& layout, std::size_t byteIndex,
+                   const TextLayoutOptions& options);
+
+}  // namespace eng::ui

@@ -1,0 +1,20 @@
+#pragma once
+// UTF-8 helpers for text display and editing: normalisation to NFC (so a letter with stacked
+// marks is one precomposed glyph wherever the font has one), counting and stepping over code
+// points. Any thread.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace eng::ui {
+
+// The text in NFC; invalid UTF-8 bytes become U+FFFD.
+std::string NormalizeText(std::string_view text);
+std::size_t CodepointCount(std::string_view text);
+// Byte index of the code point after (or before) the one at a byte index, clamped to the text.
+std::size_t NextCodepoint(std::string_view text, std::size_t index);
+std::size_t PreviousCodepoint(std::string_view text, std::size_t index);
+// The first `count` code points of the text.
+std::string_view FirstCodepoints(std::string_view text, std::size_t count);
+
+}  // namespace eng::ui
