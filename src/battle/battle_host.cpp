@@ -1,6 +1,7 @@
 #include "battle/battle_host.hpp"
 
 #include "engine/core/log.hpp"
+#include "foundation/game_config.hpp"
 #include "platform/preferences.hpp"
 
 namespace br {
@@ -74,6 +75,60 @@ void StandaloneBattleHost::ChangeLevelId(std::string_view songId) {
         }
     }
     eng::Log::Error("Can not find level id {}", songId);
+}
+
+float StandaloneBattleHost::GetBoostSpeedRate() {
+    return (isBoostSpeedDown ? GameConfig::boostSpeedRate : 1.0f) *
+           (isBoostSpeedUp ? GameConfig::boostSpeedUpMultiplier : 1.0f);
+}
+
+float StandaloneBattleHost::GetBoostHealthRate() {
+    return isBoostHealth ? GameConfig::boostHealthRate : 1.0f;
+}
+
+void StandaloneBattleHost::ResetBoostEffect() {
+    isBoostHealth = false;
+    isBoostSpeedDown = false;
+    isBoostSpeedUp = false;
+}
+
+bool StandaloneBattleHost::IsBoostOn(BoostType type) {
+    switch (type) {
+        case BoostType::Health:
+            return isBoostHealth;
+        case BoostType::SpeedDown:
+            return isBoostSpeedDown;
+        case BoostType::SpeedUp:
+            return isBoostSpeedUp;
+    }
+    return false;
+}
+
+void StandaloneBattleHost::SetBoostOn(BoostType type) {
+    switch (type) {
+        case BoostType::Health:
+            isBoostHealth = true;
+            break;
+        case BoostType::SpeedDown:
+            isBoostSpeedDown = true;
+            break;
+        case BoostType::SpeedUp:
+            isBoostSpeedUp = true;
+            break;
+    }
+}
+
+void StandaloneBattleHost::ShowRewardedAd(std::function<void()>, std::function<void()> onFail,
+                                          std::function<void()>, bool) {
+    eng::Log::Info("Ads :: no rewarded advert on its own");
+    if (onFail) onFail();
+}
+
+void StandaloneBattleHost::ShowRewardedInterstitialAd(std::function<void()>,
+                                                      std::function<void()> onFail,
+                                                      std::function<void()>) {
+    eng::Log::Info("Ads :: no rewarded advert on its own");
+    if (onFail) onFail();
 }
 
 void StandaloneBattleHost::ShowAdsAndLoading(int, std::function<void(bool)> shown,

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/boost_type.hpp"
 #include "foundation/difficulty.hpp"
 #include "foundation/song.hpp"
 
@@ -51,6 +52,9 @@ public:
     // Makes the song current and reloads the battle.
     virtual void ChangeLevelId(std::string_view songId) = 0;
     virtual void ResetBoostEffect() = 0;
+    // The level controller's flag of a boost for the next song.
+    virtual bool IsBoostOn(BoostType type) = 0;
+    virtual void SetBoostOn(BoostType type) = 0;
     virtual void ResetCustomSong() = 0;
     virtual std::string EventId() = 0;
 
@@ -73,6 +77,12 @@ public:
     virtual void ShowAdsAndLoading(int placement, std::function<void(bool)> shown,
                                    std::function<void()> closed) = 0;
     virtual bool IsRewardedInterstitialAdReady() = 0;
+    // Rewarded adverts: each show ends in exactly one of success, failure and skip.
+    virtual void ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFail,
+                                std::function<void()> onSkip, bool isHideLoading) = 0;
+    virtual void ShowRewardedInterstitialAd(std::function<void()> onSuccess,
+                                            std::function<void()> onFail,
+                                            std::function<void()> onSkip) = 0;
     virtual void StartLoading(float alpha) = 0;
     virtual void EndLoading(float seconds) = 0;
 };
@@ -83,8 +93,9 @@ BattleHost& Host();
 std::unique_ptr<BattleHost> InstallBattleHost(std::unique_ptr<BattleHost> host);
 
 // A battle on its own: a song list, the current song, its difficulty and play mode; scores are
-// summed and each song's best kept in the preferences ("high_score_" + song id); no adverts (the
-// interstitial gate lets the caller through at once), no overlay, no background music.
+// summed and each song's best kept in the preferences ("high_score_" + song id); boosts kept as
+// flags; no adverts (the interstitial gate lets the caller through at once, a rewarded advert
+// fails at once), no overlay, no background music.
 class StandaloneBattleHost : public BattleHost {
 public:
     std::vector<SongRef> songs;
@@ -94,6 +105,9 @@ public:
     bool isSwapCharacter = false;
     int currentScore = 0;
     bool tryWeekUsed = true;  // no try week on its own
+    bool isBoostHealth = false;
+    bool isBoostSpeedDown = false;
+    bool isBoostSpeedUp = false;
     // Called by ChangeLevelId after the song has changed (the program reloads the battle).
     std::function<void()> onChangeLevel;
 
@@ -106,8 +120,8 @@ public:
     Difficulty GetDifficulty() override { return difficulty; }
     bool IsSwapCharacter() override { return isSwapCharacter; }
     void SetSwapCharacter(bool swap) override { isSwapCharacter = swap; }
-    float GetBoostSpeedRate() override { return 1.0f; }
-    float GetBoostHealthRate() override { return 1.0f; }
+    float GetBoostSpeedRate() override;
+    float GetBoostHealthRate() override;
     bool HasCustomSong() override { return false; }
     int CurrentScore() override { return currentScore; }
     void AddScore(int score) override;
@@ -118,7 +132,9 @@ public:
     void SetSongStatus(std::string_view, int) override {}
     std::vector<SongRef> GetWeekSong(int week) override;
     void ChangeLevelId(std::string_view songId) override;
-    void ResetBoostEffect() override {}
+    void ResetBoostEffect() override;
+    bool IsBoostOn(BoostType type) override;
+    void SetBoostOn(BoostType type) override;
     void ResetCustomSong() override {}
     std::string EventId() override { return {}; }
     void IncreaseNumberTimePlaySong() override {}
@@ -134,6 +150,10 @@ public:
     void ShowAdsAndLoading(int placement, std::function<void(bool)> shown,
                            std::function<void()> closed) override;
     bool IsRewardedInterstitialAdReady() override { return false; }
+    void ShowRewardedAd(std::function<void()>, std::function<void()> onFail, std::function<void()>,
+                        bool) override;
+    void ShowRewardedInterstitialAd(std::function<void()>, std::function<void()> onFail,
+                                    std::function<void()>) override;
     void StartLoading(float) override {}
     void EndLoading(float) override {}
 };

@@ -4,6 +4,7 @@
 // Outline: the names and places the battle uses are here; the animator triggers, the tempo-fitted
 // idle speeds, the miss tint and the sprite-based positions are still to come. Until then the
 // positions are the character's own world position, moved `offsetShowCam` left or right.
+#include <memory>
 #include <string>
 
 #include "battle/i_singer.hpp"
@@ -14,12 +15,16 @@
 
 namespace eng {
 class Transform;
-}
+struct Sprite;
+}  // namespace eng
 
 namespace br {
 
 class Character : public eng::Component, public ISinger, public ITick {
 public:
+    // The health bar's icons, normal and losing.
+    std::shared_ptr<eng::Sprite> icon;
+    std::shared_ptr<eng::Sprite> iconDie;
     float offsetShowCam = 1.0f;
     // The camera focus point; none when the character has no focus transform.
     eng::Ref<eng::SceneObject> focusCameraTranform;

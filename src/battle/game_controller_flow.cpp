@@ -5,6 +5,7 @@
 #include "battle/map_data.hpp"
 #include "battle/music_controller.hpp"
 #include "battle/player_health2.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
