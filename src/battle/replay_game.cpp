@@ -2,6 +2,7 @@
 
 #include "battle/battle_host.hpp"
 #include "battle/game_controller.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/scene_object.hpp"
 #include "screens/time_count_down.hpp"
 
@@ -24,7 +25,10 @@ void ReplayGame::OnEnable() {
             },
             [](int) {});
     }
-    if (!Host().IsRewardedInterstitialAdReady()) Skip();
+    if (!Host().IsRewardedInterstitialAdReady()) {
+        eng::Log::Info("Revive :: no rewarded advert is loaded; the game is over");
+        Skip();
+    }
 }
 
 void ReplayGame::Skip() {
