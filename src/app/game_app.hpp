@@ -48,11 +48,11 @@ private:
     std::unique_ptr<eng::TweenManager> tweens_;  // runs in the world's Tween phase
     std::unique_ptr<eng::ui::EventSystem> events_;
     std::unique_ptr<eng::Display> display_;
+    std::unique_ptr<BattleRun> battleRun_;
     // Attached to the world and the display; they go first.
     std::unique_ptr<eng::Input> input_;
     std::unique_ptr<eng::Physics2D> physics_;
     std::unique_ptr<eng::WorldView> worldView_;
-    std::unique_ptr<BattleRun> battleRun_;
     long frame_ = 0;  // frames finished
     enum class Screenshot { None, Pending, Written, Failed };
     Screenshot screenshot_ = Screenshot::None;

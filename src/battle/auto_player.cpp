@@ -20,13 +20,13 @@ void AutoPlayer::Update() {
     std::array<bool, 4> stillHeld{};
     const float line = controller->TapLineY();
     // A press reaches the battle in the next frame, after the notes have fallen one step more.
-    const float reach = 1.5f * controller->boxSpeed *
-                        static_cast<float>(GetWorld().GetTime().deltaTime);
+    const float reach =
+        1.5f * controller->boxSpeed * static_cast<float>(GetWorld().GetTime().deltaTime);
     auto scan = [&](const ObjectPool& pool) {
         for (const auto& ref : pool.UsedObjects()) {
             eng::SceneObject* object = ref.Get();
-            BoxBase* box = object && object->ActiveInHierarchy() ? object->GetComponent<BoxBase>()
-                                                                 : nullptr;
+            BoxBase* box =
+                object && object->ActiveInHierarchy() ? object->GetComponent<BoxBase>() : nullptr;
             if (!box || box->isOpponent) continue;
             const auto lane = static_cast<std::size_t>(box->lane);
             if (lane >= 4) continue;

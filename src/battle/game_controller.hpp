@@ -19,6 +19,7 @@
 #include "battle/battle_event.hpp"
 #include "battle/game_state.hpp"
 #include "battle/level_data.hpp"
+#include "battle/map_data.hpp"
 #include "battle/touch_state.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
@@ -38,7 +39,6 @@ class Character;
 class GameUI;
 class HealthBar;
 class ImageAnimate;
-class MapData;
 class MusicController;
 class Song;
 

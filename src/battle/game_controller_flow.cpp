@@ -206,6 +206,7 @@ void GameController::StartLoadNextLevel() {
 }
 
 void GameController::ReloadScene() {
+    eng::Log::Info("GameController :: ReloadScene");
     Host().StopBGM();
     GetWorld().LoadScene(kBattleScene);
 }

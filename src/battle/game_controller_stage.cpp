@@ -19,6 +19,7 @@
 #include "foundation/song.hpp"
 #include "platform/preferences.hpp"
 #include "screens/image_animate.hpp"
+#include "services/asset_delivery_download.hpp"
 
 namespace br {
 namespace {
@@ -41,9 +42,11 @@ const eng::Template* FindSongStage(const Song& song) {
         if (!stage) eng::Log::Error("Map is not found :: maps/{}", song.id);
         return stage;
     }
-    // No downloaded pack carries stages yet: a song outside the build has no stage.
-    eng::Log::Error("Map is not found from downloaded asset {}", song.weekId);
-    return nullptr;
+    const AssetDeliveryDownload* packs = AssetDeliveryDownload::Instance();
+    const eng::Template* stage =
+        packs && packs->weekId == song.weekId ? eng::TemplateLibrary::Find(song.id) : nullptr;
+    if (!stage) eng::Log::Error("Map is not found from downloaded asset {}", song.weekId);
+    return stage;
 }
 
 void SetActive(const eng::Ref<Character>& c, bool active) {

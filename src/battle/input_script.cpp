@@ -43,7 +43,8 @@ std::optional<std::vector<InputEvent>> ParseInputScript(std::string_view text, s
             if (!(in >> e.id >> phase)) return fail("touch needs an id and down, move or up");
             if (phase == "down" || phase == "move") {
                 if (!(in >> e.position.x >> e.position.y)) return fail("touch needs X and Y");
-                e.kind = phase == "down" ? InputEvent::Kind::TouchDown : InputEvent::Kind::TouchMove;
+                e.kind =
+                    phase == "down" ? InputEvent::Kind::TouchDown : InputEvent::Kind::TouchMove;
             } else if (phase == "up") {
                 e.kind = InputEvent::Kind::TouchUp;
             } else {
@@ -71,15 +72,25 @@ void InputScript::Update() {
     while (next_ < events_.size() && events_[next_].time <= now) {
         const InputEvent& e = events_[next_++];
         switch (e.kind) {
-        case InputEvent::Kind::LaneDown: touches_.PressLane(e.id); break;
-        case InputEvent::Kind::LaneUp: touches_.ReleaseLane(e.id); break;
-        case InputEvent::Kind::LaneTap:
-            touches_.PressLane(e.id);
-            tappedLanes_.push_back(e.id);
-            break;
-        case InputEvent::Kind::TouchDown: touches_.TouchDown(e.id, e.position); break;
-        case InputEvent::Kind::TouchMove: touches_.TouchMove(e.id, e.position); break;
-        case InputEvent::Kind::TouchUp: touches_.TouchUp(e.id); break;
+            case InputEvent::Kind::LaneDown:
+                touches_.PressLane(e.id);
+                break;
+            case InputEvent::Kind::LaneUp:
+                touches_.ReleaseLane(e.id);
+                break;
+            case InputEvent::Kind::LaneTap:
+                touches_.PressLane(e.id);
+                tappedLanes_.push_back(e.id);
+                break;
+            case InputEvent::Kind::TouchDown:
+                touches_.TouchDown(e.id, e.position);
+                break;
+            case InputEvent::Kind::TouchMove:
+                touches_.TouchMove(e.id, e.position);
+                break;
+            case InputEvent::Kind::TouchUp:
+                touches_.TouchUp(e.id);
+                break;
         }
     }
 }

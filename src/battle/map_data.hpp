@@ -11,14 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/template.hpp"
 
 namespace eng {
 class Animator;
-class AudioClip;
-}  // namespace eng
+}
 
 namespace br {
 
@@ -27,7 +27,7 @@ class NoteMappingData;
 class TextScoreBonusEffect;
 class AllModLoader;
 
-class MapData : public eng::Component {
+class MapData : public eng::Cloneable<MapData> {
 public:
     using Clip = std::shared_ptr<const eng::AudioClip>;
 
@@ -61,6 +61,8 @@ public:
     // The stage's own game-over animation, handed to the game-over screen; none for the default.
     eng::Ref<eng::Animator> animCustomGameOver;
     eng::Ref<AllModLoader> allModLoader;
+
+    void RemapRefs(eng::RefRemap& remap) override;
 
     Character* GetMyPlayer(std::string_view tag) const;
     Character* GetOpPlayer(std::string_view tag) const;

@@ -16,7 +16,7 @@ std::unique_ptr<TouchInput>& Slot() {
 
 TouchInput& Touches() {
     auto& input = Slot();
-    if (!input) input = std::make_unique<ScriptedTouches>();
+    if (!input) input = std::make_unique<EngineTouchInput>();
     return *input;
 }
 
@@ -24,6 +24,15 @@ std::unique_ptr<TouchInput> InstallTouchInput(std::unique_ptr<TouchInput> input)
     auto previous = std::move(Slot());
     Slot() = std::move(input);
     return previous;
+}
+
+std::span<const eng::Touch> EngineTouchInput::Touches() const {
+    const eng::Input* input = eng::Input::Current();
+    return input ? std::span<const eng::Touch>(input->Touches()) : std::span<const eng::Touch>();
+}
+
+void EngineTouchInput::SetLaneTapPositions(const std::array<eng::Vec2, 4>& screenPositions) {
+    if (eng::Input* input = eng::Input::Current()) input->SetLaneTapPositions(screenPositions);
 }
 
 ScriptedTouches::ScriptedTouches() {

@@ -1,8 +1,8 @@
 #pragma once
 // The touches the battle reads each frame. The desktop is a touch platform: the mouse is touch 0
 // and each lane key is a touch at its lane's tap position, which the battle keeps up to date.
-// `ScriptedTouches` is the source the battle uses until the engine's input is installed, and the
-// one scripted runs, the autoplay bot and tests drive: events injected during a frame take effect
+// `EngineTouchInput` is the program's; `ScriptedTouches` is the one scripted runs, the autoplay
+// bot and tests drive: events injected during a frame take effect
 // in the next frame's input phase, as the engine's input does. Main thread only.
 #include <array>
 #include <memory>
@@ -26,7 +26,14 @@ public:
     virtual void SetLaneTapPositions(const std::array<eng::Vec2, 4>& screenPositions) = 0;
 };
 
-// The installed source (scripted touches until something else is installed).
+// The engine's input: the mouse, touches and the lane keys of the running program.
+class EngineTouchInput final : public TouchInput {
+public:
+    std::span<const eng::Touch> Touches() const override;
+    void SetLaneTapPositions(const std::array<eng::Vec2, 4>& screenPositions) override;
+};
+
+// The installed source (the engine's input until something else is installed).
 TouchInput& Touches();
 std::unique_ptr<TouchInput> InstallTouchInput(std::unique_ptr<TouchInput> input);
 

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "battle/game_controller.hpp"
-#include "battle/map_data.hpp"
 #include "engine/core/log.hpp"
 #include "foundation/game_static.hpp"
 #include "foundation/level_controller.hpp"

@@ -1,6 +1,5 @@
 #include "foundation/map_data_unit_test.hpp"
 
-#include "engine/audio/audio_clip.hpp"
 #include "engine/core/log.hpp"
 #include "foundation/string_utils.hpp"
 

@@ -15,7 +15,7 @@ namespace br::test {
 namespace {
 
 std::vector<NoteSpec> MixedChart() {
-    return {{3.0f, 0, false}, {3.5f, 1, false}, {4.0f, 0, true},        {4.25f, 3, true},
+    return {{3.0f, 0, false}, {3.5f, 1, false},      {4.0f, 0, true},        {4.25f, 3, true},
             {4.5f, 2, true},  {5.0f, 1, true, 0.8f}, {6.5f, 2, false, 0.6f}, {7.5f, 3, true},
             {7.5f, 0, true},  {8.0f, 1, true}};
 }
@@ -70,9 +70,12 @@ TEST_P(SongMoves, ReloadTheBattleWithTheNewSong) {
     const MoveCase param = GetParam();
     BattleHarness battle(MakeChart({{3.0f, 0, false}}), 6.0f);
     battle.Load();
-    ASSERT_TRUE(battle.StepUntil([&] { return battle.Controller().isAnimationDone &&
-                                              battle.Controller().gameState == PRE_GAME_OVER; },
-                                 20.0));
+    ASSERT_TRUE(battle.StepUntil(
+        [&] {
+            return battle.Controller().isAnimationDone &&
+                   battle.Controller().gameState == PRE_GAME_OVER;
+        },
+        20.0));
     GameController* before = &battle.Controller();
     ASSERT_TRUE(before->loadOperation);  // the result preloads the next battle
     (before->*param.move)();
@@ -85,18 +88,22 @@ TEST_P(SongMoves, ReloadTheBattleWithTheNewSong) {
     EXPECT_EQ(battle.Controller().gameState, PREPARING);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, SongMoves,
-    ::testing::Values(MoveCase{"next", &GameController::NextLevel, 2},
-                      MoveCase{"previous", &GameController::PreviousLevel, 0},
-                      MoveCase{"replay", &GameController::ReplayLevel, 1}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moves, SongMoves,
+                         ::testing::Values(MoveCase{"next", &GameController::NextLevel, 2},
+                                           MoveCase{"previous", &GameController::PreviousLevel, 0},
+                                           MoveCase{"replay", &GameController::ReplayLevel, 1}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Losing, WithoutARewardedAdvertTheReviveOfferEndsTheGame) {
     EndRecorder ended;
-    BattleHarness battle(MakeChart({{3.0f, 0, true}, {3.2f, 1, true}, {3.4f, 2, true},
-                                    {3.6f, 3, true}, {3.8f, 0, true}, {4.0f, 1, true},
-                                    {4.2f, 2, true}, {4.4f, 3, true}}));
+    BattleHarness battle(MakeChart({{3.0f, 0, true},
+                                    {3.2f, 1, true},
+                                    {3.4f, 2, true},
+                                    {3.6f, 3, true},
+                                    {3.8f, 0, true},
+                                    {4.0f, 1, true},
+                                    {4.2f, 2, true},
+                                    {4.4f, 3, true}}));
     battle.Load();
     ASSERT_TRUE(battle.StepUntil([&] { return !ended.outcomes.empty(); }, 20.0));
     EXPECT_EQ(ended.outcomes, std::vector<std::string>{"game_over"});
@@ -133,18 +140,19 @@ TEST(Losing, ReviveRefillsHealthAndPlaysOnWhereTheSongStopped) {
 
 TEST(InputScripts, ParseLaneAndTouchEventsAndRejectBadLines) {
     std::string error;
-    auto events = ParseInputScript("# a comment\n2.5 up 1\n1.0 down 1\n\n3 tap 3\n"
-                                   "4 touch 7 down 100 200\n4.1 touch 7 move 110 200\n"
-                                   "4.2 touch 7 up\n",
-                                   error);
+    auto events = ParseInputScript(
+        "# a comment\n2.5 up 1\n1.0 down 1\n\n3 tap 3\n"
+        "4 touch 7 down 100 200\n4.1 touch 7 move 110 200\n"
+        "4.2 touch 7 up\n",
+        error);
     ASSERT_TRUE(events) << error;
     ASSERT_EQ(events->size(), 6u);
     EXPECT_DOUBLE_EQ(events->front().time, 1.0);
     EXPECT_EQ(events->front().kind, InputEvent::Kind::LaneDown);
     EXPECT_EQ((*events)[3].kind, InputEvent::Kind::TouchDown);
     EXPECT_FLOAT_EQ((*events)[3].position.y, 200.0f);
-    for (const char* bad : {"x down 1", "1 down 4", "1 jump 1", "1 touch 2 down 5", "1 tap 1 2",
-                            "-1 tap 0"}) {
+    for (const char* bad :
+         {"x down 1", "1 down 4", "1 jump 1", "1 touch 2 down 5", "1 tap 1 2", "-1 tap 0"}) {
         error.clear();
         EXPECT_FALSE(ParseInputScript(bad, error)) << bad;
         EXPECT_NE(error.find("line 1"), std::string::npos) << error;

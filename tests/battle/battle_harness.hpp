@@ -54,7 +54,8 @@ public:
     static constexpr double kFrame = 1.0 / 60.0;
 
     // `songSeconds`: length of the silent instrumental.
-    explicit BattleHarness(std::string chart, float songSeconds = 20.0f) : chart_(std::move(chart)) {
+    explicit BattleHarness(std::string chart, float songSeconds = 20.0f)
+        : chart_(std::move(chart)) {
         eng::AudioSettings audio;
         audio.output = eng::AudioOutput::Silent;
         audio.loading = eng::ClipLoading::Deterministic;
@@ -77,8 +78,8 @@ public:
         clip_ = std::make_shared<eng::AudioClip>("test_Inst", std::vector<float>(frames * 2, 0.0f),
                                                  48000);
         for (const char* id : {"first", "test", "third"}) {
-            eng::TemplateLibrary::Register(eng::Template(
-                std::string("maps/") + id, [this](eng::SceneObject& root) {
+            eng::TemplateLibrary::Register(
+                eng::Template(std::string("maps/") + id, [this](eng::SceneObject& root) {
                     BuildPlainStage(root);
                     MapData* stage = root.GetComponent<MapData>();
                     stage->noteDatas = {chart_, chart_, chart_};

@@ -29,8 +29,7 @@ BoxBase* WaitForNote(BattleHarness& battle, int lane, float above) {
     BoxBase* note = nullptr;
     battle.StepUntil([&] {
         note = NoteInLane(battle.Controller(), lane);
-        return note &&
-               note->GetTransform().Position().y - battle.Controller().TapLineY() <= above;
+        return note && note->GetTransform().Position().y - battle.Controller().TapLineY() <= above;
     });
     return note;
 }
@@ -193,9 +192,9 @@ TEST(Touches, UntouchedNotesAreMissedAtTheMissLine) {
     BattleHarness battle(MakeChart({{3.0f, 0, true}, {5.0f, 1, true, 1.5f}}));
     battle.Load();
     ASSERT_TRUE(battle.StepUntil([&] { return battle.Controller().missCount == 2; }, 20.0));
-    const int longUnits = std::clamp(
-        static_cast<int>(std::ceil(1.5f * 8.0f / GameConfig::defaultBoxSize * 0.5f)), 1,
-        GameConfig::maxHealthLongNote);
+    const int longUnits =
+        std::clamp(static_cast<int>(std::ceil(1.5f * 8.0f / GameConfig::defaultBoxSize * 0.5f)), 1,
+                   GameConfig::maxHealthLongNote);
     EXPECT_EQ(battle.Controller().healthBar->currentHealth, 15 - 2 - 2 * longUnits);
 }
 
@@ -290,9 +289,15 @@ TEST(Health, LimitsOfTheSharedHealth) {
 
 TEST(Health, RunningOutEndsInGameOverExceptOnTheFirstSong) {
     for (int songIndex : {1, 0}) {
-        BattleHarness battle(MakeChart({{3.0f, 0, true}, {3.5f, 1, true}, {4.0f, 2, true},
-                                        {4.5f, 3, true}, {5.0f, 0, true}, {5.5f, 1, true},
-                                        {6.0f, 2, true}, {6.5f, 3, true}, {7.0f, 0, true}}));
+        BattleHarness battle(MakeChart({{3.0f, 0, true},
+                                        {3.5f, 1, true},
+                                        {4.0f, 2, true},
+                                        {4.5f, 3, true},
+                                        {5.0f, 0, true},
+                                        {5.5f, 1, true},
+                                        {6.0f, 2, true},
+                                        {6.5f, 3, true},
+                                        {7.0f, 0, true}}));
         battle.Host().currentSongId = songIndex;
         battle.Load();
         battle.StepUntil([&] { return battle.Controller().missCount == 9; }, 30.0);
