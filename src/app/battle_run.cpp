@@ -131,8 +131,10 @@ void BattleRun::Install(eng::World& world) {
         if (!events.empty()) tools->AddComponent<InputScript>(*touches_, events);
     });
 
-    const bool headless = commandLine_.headless;
-    GameController::onBattleEnded = [headless](GameController& c, std::string_view outcome) {
+    // A headless run quits after the result line, unless it was given a number of frames to run
+    // (to look at the end screens, for one).
+    const bool quitAtEnd = commandLine_.headless && !commandLine_.frames;
+    GameController::onBattleEnded = [quitAtEnd](GameController& c, std::string_view outcome) {
         if (outcome == "home") return;
         const LevelController* levels = LevelController::ins.Get();
         const std::shared_ptr<Song> song = levels ? levels->GetCurrentSong() : nullptr;
@@ -147,7 +149,7 @@ void BattleRun::Install(eng::World& world) {
             c.touchStateCounts[BAD], static_cast<double>(c.GetAccuracy()),
             bar ? bar->currentHealth : 0);
         std::fflush(stdout);
-        if (headless) plat::App().Quit();
+        if (quitAtEnd) plat::App().Quit();
     };
 }
 

@@ -4,15 +4,13 @@
 
 #include "battle/box_base.hpp"
 #include "battle/character.hpp"
+#include "battle/content/hud.hpp"
 #include "battle/game_controller.hpp"
-#include "battle/game_over_controller.hpp"
-#include "battle/game_result_panel.hpp"
 #include "battle/game_ui.hpp"
 #include "battle/health_bar.hpp"
 #include "battle/map_data.hpp"
 #include "battle/music_controller.hpp"
 #include "battle/music_player.hpp"
-#include "battle/replay_game.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
 #include "engine/core/world.hpp"
@@ -111,25 +109,7 @@ void BuildBattleScene(eng::World& world) {
     MusicController* music = musicObject->AddComponent<MusicController>();
     music->musicPlayer = Child(*musicObject, "MusicPlayer")->AddComponent<MusicPlayer>();
 
-    eng::SceneObject* hud = world.CreateObject("GameUI");
-    GameUI* ui = hud->AddComponent<GameUI>();
-    eng::SceneObject* result = Child(*hud, "GameResult");
-    result->AddComponent<GameResultPanel>();
-    result->SetActive(false);
-    eng::SceneObject* replay = Child(*hud, "ReplayScreen");
-    replay->AddComponent<ReplayGame>();
-    replay->SetActive(false);
-    eng::SceneObject* over = Child(*hud, "GameOver");
-    over->AddComponent<GameOverController>();
-    over->SetActive(false);
-    eng::SceneObject* skip = Child(*hud, "ButtonSkip");
-    skip->SetActive(false);
-    ui->gGameResult = result;
-    ui->gReplayScreen = replay;
-    ui->gGameOver = over;
-    ui->gButtonSkip = skip;
-    ui->gStartGameCountDown = Child(*hud, "StartGameCountDown");
-    HealthBar* health = Child(*hud, "HealthBar")->AddComponent<HealthBar>();
+    const BattleHud hud = BuildBattleHud(world);
 
     eng::SceneObject* controllerObject = world.CreateObject("GameController");
     GameController* controller = controllerObject->AddComponent<GameController>();
@@ -146,8 +126,8 @@ void BuildBattleScene(eng::World& world) {
     controller->bottom1Transform = bottom;
     controller->topTransform = top;
     controller->background = background;
-    controller->healthBar = health;
-    controller->gameUI = ui;
+    controller->healthBar = hud.healthBar;
+    controller->gameUI = hud.ui;
     controller->musicController = music;
 
     // The battle's progress store, with the level controller's song list.

@@ -1,7 +1,22 @@
 #include "battle/game_ui.hpp"
 
+#include <cmath>
+#include <memory>
+
+#include <fmt/format.h>
+
 #include "battle/game_controller.hpp"
+#include "battle/game_over_controller.hpp"
+#include "battle/map_data.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/ui/text.hpp"
+#include "foundation/audio_manager2.hpp"
+#include "foundation/level_controller.hpp"
+#include "foundation/number_text.hpp"
+#include "foundation/play_mode.hpp"
+#include "foundation/song.hpp"
+#include "foundation/string_utils.hpp"
 #include "services/ads_manager.hpp"
 
 namespace br {
@@ -11,37 +26,108 @@ void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
+void SetAll(const std::vector<eng::Ref<eng::SceneObject>>& list, bool active) {
+    for (const auto& o : list)
+        SetActive(o, active);
+}
+
 void SetTapAreaActive(bool active) {
     GameController* controller = GameController::THIS.Get();
     if (controller && controller->tTapArea) controller->tTapArea->SetActive(active);
 }
 
+void SetVideoPlayerActive(bool active) {
+    GameController* controller = GameController::THIS.Get();
+    MapData* stage = controller ? controller->mapData.Get() : nullptr;
+    if (stage && stage->videoPlayer) stage->videoPlayer->SetActive(active);
+}
+
+// The "0.#" pattern: at most one decimal, rounded half away from zero.
+std::string FormatOneDecimalAtMost(float value) {
+    const double rounded = std::round(static_cast<double>(value) * 10.0) / 10.0;
+    if (rounded == std::trunc(rounded)) return fmt::format("{}", static_cast<long long>(rounded));
+    return fmt::format("{:.1f}", rounded);
+}
+
+void PlaySFX(std::string_view name) {
+    if (AudioManager2* sounds = AudioManager2::Instance()) sounds->PlaySFX(name, {}, -1.0f);
+}
+
+void HideBanner() {
+    if (AdsManager* ads = AdsManager::ins.Get()) ads->hideBannerView(false);
+}
+
 }  // namespace
 
-void GameUI::UpdateScoreInfo() {}
+void GameUI::Start() {
+    const LevelController* levels = LevelController::ins.Get();
+    const bool tutorial =
+        levels && levels->currentSongId == 0 && levels->gameMode == PlayMode::StoryMode;
+    SetActive(gButtonSkipTutorial, tutorial);
+}
 
-void GameUI::StartGameCount() {}
+std::string GameUI::FormatScoreInfo(const std::string& singer, const std::string& songName,
+                                    float speedRate, int totalScore, int missCount,
+                                    float accuracy) {
+    return fmt::format("{} | {} | Speed:x{}\n Score:{} | Misses:{} | Accuracy:{}%", singer,
+                       songName, FormatOneDecimalAtMost(speedRate),
+                       StringUtils::getNumberDot(totalScore), missCount,
+                       FormatInvariantFloat(accuracy));
+}
+
+void GameUI::UpdateScoreInfo() {
+    eng::ui::Text* text = textInfo.Get();
+    GameController* controller = GameController::THIS.Get();
+    if (!text || !controller) return;
+    const LevelController* levels = LevelController::ins.Get();
+    const std::shared_ptr<Song> song = levels ? levels->GetCurrentSong() : nullptr;
+    const int previousScore = levels ? levels->currentScore : 0;
+    text->SetText(FormatScoreInfo(song ? song->singer : std::string(),
+                                  song ? song->songName : std::string(), controller->GetSpeedRate(),
+                                  previousScore + controller->score, controller->missCount,
+                                  controller->GetAccuracy()));
+}
+
+void GameUI::StartGameCount() {
+    // A new count (a resume after a pause during the count) replaces the one running.
+    if (countDown_.IsRunning()) StopRoutine(countDown_);
+    countDown_ = StartRoutine(CountDownRoutine());
+}
+
+eng::Routine GameUI::CountDownRoutine() {
+    SetActive(gStartGameCountDown, true);
+    for (int step = kCountDownFirstStep; step >= 0; --step) {
+        co_await eng::WaitForSeconds{kCountDownStepSeconds};
+        ShowCountDownStep(step);
+    }
+    SetActive(gStartGameCountDown, false);
+}
+
+void GameUI::ShowCountDownStep(int step) {
+    for (std::size_t k = 0; k < listCountDown.size(); ++k)
+        SetActive(listCountDown[k], static_cast<int>(k) == step - 1);
+    PlaySFX(fmt::format("intro{}", 5 - step));
+}
 
 void GameUI::StartAnimation() {
     SetActive(gButtonSkip, true);
-    for (const auto& o : listStartGame)
-        SetActive(o, false);
+    SetAll(listStartGame, false);
     SetTapAreaActive(false);
+    SetVideoPlayerActive(false);
 }
 
 void GameUI::EndAnimation() {
     SetActive(gButtonSkip, false);
-    for (const auto& o : listStartGame)
-        SetActive(o, true);
+    SetAll(listStartGame, true);
     SetTapAreaActive(true);
-    if (AdsManager* ads = AdsManager::ins.Get()) ads->hideBannerView(false);
+    SetVideoPlayerActive(true);
+    HideBanner();
 }
 
 void GameUI::ShowResultScreen() {
     SetActive(gGameResult, true);
     SetActive(gButtonSkip, false);
-    for (const auto& o : listStartGame)
-        SetActive(o, false);
+    SetAll(listStartGame, false);
     SetTapAreaActive(false);
 }
 
@@ -49,9 +135,100 @@ void GameUI::ShowReplayScreen() {
     SetActive(gReplayScreen, true);
 }
 
-void GameUI::ShowGameOverScreen(eng::SceneObject* animator) {
-    if (animator) animator->SetActive(true);
+void GameUI::ShowGameOverScreen(eng::Animator* animator) {
+    if (animator) {
+        if (gGameOver)
+            if (auto* over = gGameOver->GetComponent<GameOverController>())
+                over->animator = animator;
+        animator->Owner().SetActive(true);
+    }
     SetActive(gGameOver, true);
+    const eng::SceneObject* scoreLine = textInfo ? &textInfo->Owner() : nullptr;
+    for (const auto& o : listStartGame)
+        if (o && o.Get() != scoreLine) o->SetActive(false);
+}
+
+void GameUI::OnPauseButtonClick(eng::SceneObject* pausePanel) {
+    if (pausePanel) pausePanel->SetActive(true);
+    if (GameController* controller = GameController::THIS.Get()) controller->PauseGame();
+    if (AdsManager* ads = AdsManager::ins.Get()) ads->showBannerView();
+}
+
+void GameUI::OnPauseScreenPlayButtonClick(eng::SceneObject* pausePanel) {
+    if (pausePanel) pausePanel->SetActive(false);
+    const auto resume = [] {
+        if (GameController* controller = GameController::THIS.Get()) controller->ResumeGame();
+    };
+    if (AdsManager* ads = AdsManager::ins.Get())
+        ads->ShowAdsAndLoading(
+            true,
+            [resume](bool shown) {
+                if (!shown) resume();
+            },
+            resume);
+    else
+        resume();
+    HideBanner();
+}
+
+void GameUI::OnPauseScreenExitButtonClick() {
+    if (GameController* controller = GameController::THIS.Get()) controller->GoToHome();
+    if (LevelController* levels = LevelController::ins.Get()) levels->ResetBoostEffect();
+}
+
+void GameUI::OnBtnReplayClick() {
+    if (isLeaving_) return;
+    isLeaving_ = true;
+    StartRoutine(ReplayRoutine());
+}
+
+void GameUI::OnBtnHomeClick() {
+    if (isLeaving_) return;
+    isLeaving_ = true;
+    StartRoutine(GoHomeRoutine());
+}
+
+void GameUI::ConfirmGameOver() {
+    if (AudioManager2* sounds = AudioManager2::Existing()) sounds->StopBGM();
+    PlaySFX("gameOverEnd");
+    GameOverController* over = gGameOver ? gGameOver->GetComponent<GameOverController>() : nullptr;
+    if (over && over->animator) over->animator->SetTrigger("Confirm");
+}
+
+eng::Routine GameUI::ReplayRoutine() {
+    ConfirmGameOver();
+    if (GameController* controller = GameController::THIS.Get()) controller->StartLoadNextLevel();
+    co_await eng::WaitForSeconds{1.0};
+    if (GameController* controller = GameController::THIS.Get()) controller->ReplayLevel();
+}
+
+eng::Routine GameUI::GoHomeRoutine() {
+    ConfirmGameOver();
+    co_await eng::WaitForSeconds{1.0};
+    if (GameController* controller = GameController::THIS.Get()) controller->GoToHome();
+}
+
+void GameUI::ShowAdsRewardToRevival() {
+    AdsManager* ads = AdsManager::ins.Get();
+    if (!ads) {
+        if (GameController* controller = GameController::THIS.Get()) controller->gameOver();
+        return;
+    }
+    ads->ShowRewardedAd(
+        [] {
+            GameController* controller = GameController::THIS.Get();
+            if (!controller) return;
+            if (LevelController* levels = LevelController::ins.Get())
+                levels->AddScore(controller->score);
+            controller->ReloadScene();
+        },
+        [] {
+            if (GameController* controller = GameController::THIS.Get()) controller->gameOver();
+        },
+        [] {
+            if (GameController* controller = GameController::THIS.Get()) controller->gameOver();
+        },
+        true);
 }
 
 }  // namespace br

@@ -3,9 +3,10 @@
 #include <utility>
 
 #include "battle/all_mod_loader.hpp"
-#include "battle/level_choices.hpp"
 #include "battle/character.hpp"
+#include "battle/level_choices.hpp"
 #include "battle/text_score_bonus_effect.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/core/scene_object.hpp"
 
 namespace br {

@@ -14,8 +14,9 @@
 #include "engine/core/template.hpp"
 
 namespace eng {
+class Animator;
 class AudioClip;
-}
+}  // namespace eng
 
 namespace br {
 
@@ -56,8 +57,8 @@ public:
     int maxHealth = 0;
     bool isAllowChangeCharacter = true;
     bool isAllowSwapPosition = true;
-    // The object of a stage-specific game-over animation; none for the default one.
-    eng::Ref<eng::SceneObject> animCustomGameOver;
+    // The stage's own game-over animation, handed to the game-over screen; none for the default.
+    eng::Ref<eng::Animator> animCustomGameOver;
     eng::Ref<AllModLoader> allModLoader;
 
     void RemapRefs(eng::RefRemap& remap) override;

@@ -1,9 +1,11 @@
 #include "battle/replay_game.hpp"
 
 #include "battle/game_controller.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/scene_object.hpp"
 #include "foundation/audio_manager2.hpp"
 #include "screens/alpha_loading.hpp"
+#include "screens/time_count_down.hpp"
 #include "services/ads_manager.hpp"
 
 namespace br {
@@ -31,23 +33,28 @@ void GameOver() {
 }  // namespace
 
 void ReplayGame::OnEnable() {
-    countDown_ = StartRoutine(CountDown());
+    if (TimeCountDown* countDown = txtCountDown.Get()) {
+        countDown->StartRun(
+            kCountDownSeconds,
+            [self = eng::Ref<ReplayGame>(this)](bool finished) {
+                if (self) self->OnCountDownFinished(finished);
+            },
+            [](int) {});
+    }
     const AdsManager* ads = AdsManager::ins.Get();
-    if (!ads || !ads->IsRewardedInterstitialAdReady()) Skip();
-}
-
-eng::Routine ReplayGame::CountDown() {
-    co_await eng::WaitForSeconds{kCountDownSeconds};
-    OnCountDownFinished();
+    if (!ads || !ads->IsRewardedInterstitialAdReady()) {
+        eng::Log::Info("Revive :: no rewarded advert is loaded; the game is over");
+        Skip();
+    }
 }
 
 void ReplayGame::Skip() {
-    if (countDown_.IsRunning()) StopRoutine(countDown_);
+    if (TimeCountDown* countDown = txtCountDown.Get()) countDown->Stop();
     Owner().SetActive(false);
     if (GameController* controller = GameController::THIS.Get()) controller->gameOver();
 }
 
-void ReplayGame::OnCountDownFinished() {
+void ReplayGame::OnCountDownFinished(bool) {
     ShowAdsRewardToRevival();
     Owner().SetActive(false);
 }

@@ -15,6 +15,8 @@ TEST(FocusSlide, TheControllersTweensGoWithIt) {
     BattleHarness battle(MakeChart({{30.0f, 0, true}}));
     battle.Load();
     battle.Step(2);
+    // The health bar's own tweens of the battle's start run out first.
+    ASSERT_TRUE(battle.StepUntil([] { return eng::Tweens().ActiveCount() == 0; }, 2.0));
     GameController& c = battle.Controller();
     eng::SceneObject* background = c.background.Get();
     c.FocusCharacter(c.mapData->myPlayer.Get());

@@ -1,0 +1,322 @@
+#include "battle/content/hud.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "battle/game_controller.hpp"
+#include "battle/game_over_controller.hpp"
+#include "battle/game_result_panel.hpp"
+#include "battle/game_ui.hpp"
+#include "battle/health_bar.hpp"
+#include "battle/music_time_bar.hpp"
+#include "battle/replay_game.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/scene_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/sprite_atlas.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_scaler.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+#include "screens/canvas_scale_match_modifier.hpp"
+#include "screens/time_count_down.hpp"
+#include "services/banner_ads.hpp"
+
+namespace br {
+namespace {
+
+using eng::Vec2;
+using eng::ui::HorizontalAlignment;
+using eng::ui::VerticalAlignment;
+
+constexpr Vec2 kReference{640.0f, 1137.7778f};
+constexpr int kHudSortingOrder = 10;
+const eng::Color kOverlay{0.0f, 0.0f, 0.0f, 0.7f};
+const eng::Color kButtonColour{0.16f, 0.18f, 0.3f, 0.95f};
+const eng::Color kPlayerColour{0.3f, 0.85f, 0.45f, 1.0f};
+const eng::Color kOpponentColour{0.9f, 0.3f, 0.3f, 1.0f};
+
+struct Place {
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 position{};
+    Vec2 size{100.0f, 100.0f};
+};
+
+constexpr Place kFill{{0.0f, 0.0f}, {1.0f, 1.0f}, {}, {}};
+
+class HudBuilder {
+public:
+    explicit HudBuilder(eng::World& world) : world_(world) {
+        sheet_ = eng::Resources::Load<eng::SpriteAtlas>("ui/battle/sheet");
+    }
+
+    eng::SceneObject* Object(std::string name, eng::SceneObject* parent, const Place& place) {
+        eng::SceneObject* o = world_.CreateObject(std::move(name), parent);
+        auto& rect = eng::ui::RectTransform::Ensure(*o);
+        rect.SetAnchors(place.anchorMin, place.anchorMax);
+        rect.SetSizeDelta(place.size);
+        rect.SetAnchoredPosition(place.position);
+        return o;
+    }
+
+    // An image of a frame of the sheet, or of a plain colour without the sheet.
+    eng::ui::Image* Image(std::string name, eng::SceneObject* parent, const Place& place,
+                          const char* frame, eng::Color fallback) {
+        auto* image = Object(std::move(name), parent, place)->AddComponent<eng::ui::Image>();
+        std::shared_ptr<eng::Sprite> sprite = sheet_ && frame ? sheet_->Find(frame) : nullptr;
+        image->SetSprite(sprite);
+        image->SetColor(sprite ? eng::Color::White() : fallback);
+        return image;
+    }
+
+    eng::ui::Text* Text(std::string name, eng::SceneObject* parent, const Place& place, float size,
+                        HorizontalAlignment align = HorizontalAlignment::Center) {
+        auto* text = Object(std::move(name), parent, place)->AddComponent<eng::ui::Text>();
+        text->SetFontSize(size);
+        text->SetAlignment(align, VerticalAlignment::Middle);
+        text->SetRaycastTarget(false);
+        return text;
+    }
+
+    eng::ui::Button* Button(std::string name, eng::SceneObject* parent, const Place& place,
+                            const std::string& label, std::function<void()> onClick) {
+        eng::ui::Image* image = Image(name, parent, place, nullptr, kButtonColour);
+        auto* button = image->Owner().AddComponent<eng::ui::Button>();
+        if (!label.empty()) Text(name + "Label", &image->Owner(), kFill, 26.0f)->SetText(label);
+        if (onClick) button->onClick.AddListener(std::move(onClick));
+        return button;
+    }
+
+    // A dimmed full-screen panel that takes every press while it is up; hidden.
+    eng::SceneObject* Overlay(std::string name, eng::SceneObject* parent) {
+        eng::SceneObject& o = Image(std::move(name), parent, kFill, nullptr, kOverlay)->Owner();
+        o.SetActive(false);
+        return &o;
+    }
+
+    eng::World& world_;
+    std::shared_ptr<eng::SpriteAtlas> sheet_;
+};
+
+// Calls an operation of the battle controller, when there is one.
+std::function<void()> OnController(void (GameController::*operation)()) {
+    return [operation] {
+        if (GameController* controller = GameController::THIS.Get()) (controller->*operation)();
+    };
+}
+
+HealthBar* BuildHealthBar(HudBuilder& b, eng::SceneObject* root) {
+    eng::ui::Image* frame =
+        b.Image("HealthBar", root, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, 150}, {440, 36}},
+                "health bar0000", {0.1f, 0.1f, 0.12f, 1.0f});
+    eng::SceneObject* bar = &frame->Owner();
+    auto* health = bar->AddComponent<HealthBar>();
+    const Place track{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {424, 20}};
+    b.Image("PlayerTrack", bar, track, "health bar player0000", kPlayerColour);
+    // The fill is the opponent's share, from the opponent's side (the left).
+    eng::ui::Image* fill =
+        b.Image("OpponentFill", bar, track, "health bar opponent0000", kOpponentColour);
+    fill->SetType(eng::ui::ImageType::Filled);
+    fill->SetFillOrigin(eng::ui::FillOrigin::LeftOrBottom);
+    fill->SetFillAmount(0.5f);
+    health->fillImage = fill;
+
+    // The icons stand where the two shares meet: the slider's value is the player's share,
+    // measured from the right.
+    eng::SceneObject* sliderObject = b.Object("IconSlider", bar, track);
+    auto* slider = sliderObject->AddComponent<eng::ui::Slider>();
+    slider->SetDirection(eng::ui::SliderDirection::RightToLeft);
+    slider->SetInteractable(false);
+    eng::SceneObject* area = b.Object("HandleArea", sliderObject, kFill);
+    eng::SceneObject* handle = b.Object("Handle", area, {{0, 0}, {0, 1}, {}, {0, 0}});
+    slider->SetHandleRect(&eng::ui::RectTransform::Ensure(*handle));
+    slider->SetValue(0.5f);
+    health->iconSlider = slider;
+    health->opIcon = b.Image("OpIcon", handle, {{0.5f, 0.5f}, {0.5f, 0.5f}, {-42, 0}, {90, 90}},
+                             nullptr, kOpponentColour);
+    health->myIcon = b.Image("MyIcon", handle, {{0.5f, 0.5f}, {0.5f, 0.5f}, {42, 0}, {90, 90}},
+                             nullptr, kPlayerColour);
+    health->myIcon->SetRaycastTarget(false);
+    health->opIcon->SetRaycastTarget(false);
+    health->txtHealth =
+        b.Text("TxtHealth", bar, {{1.0f, 0.5f}, {1.0f, 0.5f}, {40, 0}, {70, 36}}, 22.0f);
+    return health;
+}
+
+MusicTimeBar* BuildTimeBar(HudBuilder& b, eng::SceneObject* root) {
+    eng::SceneObject* o =
+        b.Object("MusicTimeBar", root, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0, -40}, {400, 14}});
+    auto* bar = o->AddComponent<MusicTimeBar>();
+    b.Image("Track", o, kFill, nullptr, {1.0f, 1.0f, 1.0f, 0.25f});
+    eng::SceneObject* fillArea = b.Object("FillArea", o, kFill);
+    eng::ui::Image* fill = b.Image("Fill", fillArea, kFill, nullptr, {1.0f, 1.0f, 1.0f, 0.85f});
+    auto* slider = o->AddComponent<eng::ui::Slider>();
+    slider->SetInteractable(false);
+    slider->SetFillRect(fill->GetRectTransform());
+    bar->sliderTime = slider;
+    bar->txtTimeLeft =
+        b.Text("TxtTimeLeft", o, {{1.0f, 0.5f}, {1.0f, 0.5f}, {50, 0}, {90, 30}}, 20.0f);
+    bar->txtTime = b.Text("TxtTime", o, {{0.0f, 0.5f}, {0.0f, 0.5f}, {-50, 0}, {90, 30}}, 20.0f);
+    eng::ui::Button* skip =
+        b.Button("ButtonSkipTime", o, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, -30}, {120, 36}}, "+10 s",
+                 [bar = eng::Ref<MusicTimeBar>(bar)] {
+                     if (bar) bar->OnBtnSkipTimeClick();
+                 });
+    bar->buttonSkipTime = skip;
+    return bar;
+}
+
+eng::SceneObject* BuildPauseMenu(HudBuilder& b, eng::SceneObject* root, GameUI* ui) {
+    eng::SceneObject* panel = b.Overlay("PausePanel", root);
+    b.Text("Title", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 160}, {400, 80}}, 54.0f)
+        ->SetText("Paused");
+    const eng::Ref<GameUI> hud = ui;
+    const eng::Ref<eng::SceneObject> self = panel;
+    b.Button("BtnResume", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {260, 70}}, "Resume",
+             [hud, self] {
+                 if (hud) hud->OnPauseScreenPlayButtonClick(self.Get());
+             });
+    b.Button("BtnExit", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -80}, {260, 70}}, "Exit", [hud] {
+        if (hud) hud->OnPauseScreenExitButtonClick();
+    });
+    return panel;
+}
+
+eng::SceneObject* BuildCountDown(HudBuilder& b, eng::SceneObject* root, GameUI* ui) {
+    eng::SceneObject* count =
+        b.Object("StartGameCountDown", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {360, 240}});
+    // Image k is shown at step k + 1: go, one, two, three.
+    const struct {
+        const char* frame;
+        Vec2 size;
+    } images[] = {{"countdown go0000", {360, 220}},
+                  {"countdown one0000", {240, 240}},
+                  {"countdown two0000", {240, 240}},
+                  {"countdown three0000", {240, 240}}};
+    for (const auto& image : images) {
+        eng::ui::Image* shown =
+            b.Image(image.frame, count, {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, image.size}, image.frame,
+                    {1.0f, 0.85f, 0.3f, 1.0f});
+        shown->SetRaycastTarget(false);
+        shown->Owner().SetActive(false);
+        ui->listCountDown.emplace_back(&shown->Owner());
+    }
+    count->SetActive(false);
+    return count;
+}
+
+eng::SceneObject* BuildResultPanel(HudBuilder& b, eng::SceneObject* root) {
+    eng::SceneObject* screen = b.Overlay("GameResult", root);
+    eng::ui::Image* panel =
+        b.Image("Panel", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {480, 640}},
+                "result panel0000", {0.12f, 0.1f, 0.22f, 1.0f});
+    auto* result = screen->AddComponent<GameResultPanel>();
+    eng::ui::Text* text = b.Text("TxtResult", &panel->Owner(),
+                                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {420, 300}}, 26.0f);
+    text->SetLineSpacing(1.3f);
+    result->txtResult = text;
+    eng::SceneObject* banner =
+        b.Object("Banner", screen, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, 60}, {480, 80}});
+    result->banner = banner->AddComponent<BannerAds>();
+    banner->SetActive(false);
+    const float y = -170.0f;
+    b.Button("BtnReplay", &panel->Owner(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {-140, y}, {130, 64}},
+             "Replay", OnController(&GameController::ReplayLevel));
+    b.Button("BtnHome", &panel->Owner(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {130, 64}}, "Home",
+             OnController(&GameController::GoToHome));
+    b.Button("BtnNext", &panel->Owner(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {140, y}, {130, 64}}, "Next",
+             OnController(&GameController::NextLevel));
+    return screen;
+}
+
+eng::SceneObject* BuildReplayScreen(HudBuilder& b, eng::SceneObject* root) {
+    eng::SceneObject* screen = b.Overlay("ReplayScreen", root);
+    // The offer starts when it is shown, so its countdown must exist when it wakes.
+    b.Text("Title", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 180}, {500, 80}}, 48.0f)
+        ->SetText("Revive?");
+    eng::ui::Text* seconds =
+        b.Text("TxtCountDown", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {200, 160}}, 120.0f);
+    auto* countDown = seconds->Owner().AddComponent<TimeCountDown>();
+    countDown->text = seconds;
+    auto* offer = screen->AddComponent<ReplayGame>();
+    offer->txtCountDown = countDown;
+    b.Button("BtnNoThanks", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -140}, {260, 64}}, "No thanks",
+             [offer = eng::Ref<ReplayGame>(offer)] {
+                 if (offer) offer->Skip();
+             });
+    return screen;
+}
+
+eng::SceneObject* BuildGameOver(HudBuilder& b, eng::SceneObject* root, GameUI* ui) {
+    eng::SceneObject* screen = b.Overlay("GameOver", root);
+    auto* over = screen->AddComponent<GameOverController>();
+    eng::ui::Text* title =
+        b.Text("GameOverArt", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 180}, {560, 120}}, 72.0f);
+    title->SetText("GAME OVER");
+    title->SetColor(kOpponentColour);
+    over->listGameOverObject.emplace_back(&title->Owner());
+    const eng::Ref<GameUI> hud = ui;
+    b.Button("BtnReplay", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {-100, -40}, {170, 70}}, "Replay",
+             [hud] {
+                 if (hud) hud->OnBtnReplayClick();
+             });
+    b.Button("BtnHome", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {100, -40}, {170, 70}}, "Home", [hud] {
+        if (hud) hud->OnBtnHomeClick();
+    });
+    return screen;
+}
+
+}  // namespace
+
+BattleHud BuildBattleHud(eng::World& world) {
+    HudBuilder b(world);
+    eng::SceneObject* root = world.CreateObject("GameUI");
+    auto* scaler = root->AddComponent<eng::ui::CanvasScaler>();
+    scaler->SetReferenceResolution(kReference);
+    root->AddComponent<eng::ui::Canvas>()->SetSortingOrder(kHudSortingOrder);
+    root->AddComponent<CanvasScaleMatchModifier>()->canvasScaler = scaler;
+    auto* ui = root->AddComponent<GameUI>();
+
+    HealthBar* health = BuildHealthBar(b, root);
+    eng::ui::Text* info =
+        b.Text("TextInfo", root, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, 80}, {620, 70}}, 20.0f);
+    ui->textInfo = info;
+    MusicTimeBar* timeBar = BuildTimeBar(b, root);
+    eng::SceneObject* pausePanel = BuildPauseMenu(b, root, ui);
+    const eng::Ref<GameUI> hud = ui;
+    const eng::Ref<eng::SceneObject> pause = pausePanel;
+    eng::ui::Image* pauseImage =
+        b.Image("BtnPause", root, {{1.0f, 1.0f}, {1.0f, 1.0f}, {-60, -60}, {80, 80}},
+                "pause button0000", kButtonColour);
+    pauseImage->Owner().AddComponent<eng::ui::Button>()->onClick.AddListener([hud, pause] {
+        if (hud) hud->OnPauseButtonClick(pause.Get());
+    });
+    // The pause menu stands over the button that opens it.
+    pausePanel->SetAsLastSibling();
+
+    eng::ui::Button* skip =
+        b.Button("ButtonSkip", root, {{1.0f, 0.0f}, {1.0f, 0.0f}, {-90, 230}, {150, 60}}, "Skip",
+                 OnController(&GameController::SkipAnimation));
+    skip->Owner().SetActive(false);
+    ui->gButtonSkip = &skip->Owner();
+    // The tutorial's own skip; the tutorial binds what it calls.
+    eng::ui::Button* skipTutorial =
+        b.Button("ButtonSkipTutorial", root, {{0.0f, 1.0f}, {0.0f, 1.0f}, {110, -60}, {190, 60}},
+                 "Skip tutorial", nullptr);
+    skipTutorial->Owner().SetActive(false);
+    ui->gButtonSkipTutorial = &skipTutorial->Owner();
+
+    ui->gStartGameCountDown = BuildCountDown(b, root, ui);
+    ui->listStartGame = {&health->Owner(), &info->Owner(), &timeBar->Owner(), &pauseImage->Owner()};
+    ui->gGameResult = BuildResultPanel(b, root);
+    ui->gReplayScreen = BuildReplayScreen(b, root);
+    ui->gGameOver = BuildGameOver(b, root, ui);
+    return {ui, health};
+}
+
+}  // namespace br
