@@ -21,6 +21,14 @@ std::shared_ptr<eng::Sprite> Centred(const std::shared_ptr<eng::Sprite>& sprite)
     return copy;
 }
 
+std::shared_ptr<eng::Sprite> AtDensity(const std::shared_ptr<eng::Sprite>& sprite,
+                                       float pixelsPerUnit) {
+    if (!sprite || !(pixelsPerUnit > 0.0f) || sprite->pixelsPerUnit == pixelsPerUnit) return sprite;
+    auto copy = std::make_shared<eng::Sprite>(*sprite);
+    copy->pixelsPerUnit = pixelsPerUnit;
+    return copy;
+}
+
 std::shared_ptr<eng::Sprite> WithHeight(const std::shared_ptr<eng::Sprite>& sprite, float height) {
     if (!sprite || !(height > 0.0f) || !(sprite->rect.height > 0.0f)) return sprite;
     auto copy = std::make_shared<eng::Sprite>(*sprite);

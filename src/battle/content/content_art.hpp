@@ -19,6 +19,9 @@ namespace br::content {
 std::shared_ptr<eng::Sprite> Frame(std::string_view atlas, std::string_view name);
 // The same frame with its pivot at its centre (the art's pivots are at the bottom centre).
 std::shared_ptr<eng::Sprite> Centred(const std::shared_ptr<eng::Sprite>& sprite);
+// The same frame drawn at `pixelsPerUnit` art pixels per world unit.
+std::shared_ptr<eng::Sprite> AtDensity(const std::shared_ptr<eng::Sprite>& sprite,
+                                       float pixelsPerUnit);
 // The same frame drawn at another density, so that it spans `height` world units.
 std::shared_ptr<eng::Sprite> WithHeight(const std::shared_ptr<eng::Sprite>& sprite, float height);
 
