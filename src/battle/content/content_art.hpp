@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.hpp"
 
@@ -31,5 +32,13 @@ eng::SceneObject* Child(eng::SceneObject& parent, std::string name, eng::Vec3 po
 // A sprite renderer on the object, drawn at the sorting order.
 eng::SpriteRenderer* Draw(eng::SceneObject& object, std::shared_ptr<eng::Sprite> sprite,
                           int sortingOrder);
+// The sprite drawn in tiles of at most kMaxTile art pixels a side, each on its own child at the
+// object's origin and pivoted so that together they stand where the whole frame would: the
+// software renderer's texture lookup goes wrong across very large quads. A missing frame is one
+// empty renderer on the object.
+inline constexpr float kMaxTile = 256.0f;
+std::vector<eng::SpriteRenderer*> DrawTiled(eng::SceneObject& object,
+                                            const std::shared_ptr<eng::Sprite>& sprite,
+                                            int sortingOrder);
 
 }  // namespace br::content

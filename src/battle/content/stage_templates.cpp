@@ -41,8 +41,9 @@ void PlaceSprite(eng::SceneObject& root, const StageDescription& d, const StageS
     // A negative x scale mirrors the frame.
     eng::SceneObject* object = Child(root, s.name, {s.position.x, s.position.y, 0.0f},
                                      {std::fabs(s.scale.x), s.scale.y, 1.0f});
-    Draw(*object, AtDensity(Frame(d.art, s.frame), d.pixelsPerUnit), s.sortingOrder)
-        ->SetFlipX(s.scale.x < 0.0f);
+    for (eng::SpriteRenderer* tile :
+         DrawTiled(*object, AtDensity(Frame(d.art, s.frame), d.pixelsPerUnit), s.sortingOrder))
+        tile->SetFlipX(s.scale.x < 0.0f);
     // The battle moves the backdrop rather than the camera: a sprite keeping `parallax` of the
     // camera's movement moves by (parallax - 1) of the backdrop's step on top of it.
     if (s.parallax != 1.0f)
