@@ -1,6 +1,5 @@
 #include "battle/content/character_templates.hpp"
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -10,16 +9,13 @@
 #include "battle/content/content_art.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/anim/animator_controller.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
 
 namespace br::content {
 namespace {
-
-constexpr std::array<std::string_view, 4> kLaneNames{"LEFT", "DOWN", "UP", "RIGHT"};
-// The focus point stands about halfway up a character of the art set.
-constexpr float kFocusHeight = 1.9f;
 
 // A clip of the controller, kept alive with it.
 Character::Clip ClipOf(const std::shared_ptr<const eng::AnimatorController>& controller,
@@ -29,41 +25,52 @@ Character::Clip ClipOf(const std::shared_ptr<const eng::AnimatorController>& con
     return clip ? Character::Clip(controller, clip) : nullptr;
 }
 
+void RegisterCharacter(std::string name, const CharacterDescription& description) {
+    eng::TemplateLibrary::Register(eng::Template(
+        std::move(name),
+        [description](eng::SceneObject& root) { BuildCharacter(root, description); }));
+}
+
 }  // namespace
 
-void BuildCharacter(eng::SceneObject& root, std::string_view artId, CharacterSide side) {
-    const std::string sheet = fmt::format("chars/{}/sheet", artId);
+void BuildCharacter(eng::SceneObject& root, const CharacterDescription& d) {
     std::shared_ptr<const eng::AnimatorController> controller =
-        eng::Resources::Load<eng::AnimatorController>(fmt::format("chars/{}/{}", artId, artId));
-    Draw(root, Frame(sheet, "idle0000"), 0);
+        eng::Resources::Load<eng::AnimatorController>(d.controller);
+    Draw(root, Frame(d.sheet, d.idleClip + "0000"), 0);
     auto* animator = root.AddComponent<eng::Animator>(controller);
 
     auto* character = root.AddComponent<Character>();
     character->animator = animator;
-    character->idleClip = ClipOf(controller, "idle");
-    for (std::string_view lane : kLaneNames)
-        character->singLongClip.push_back(ClipOf(controller, fmt::format("hold{}", lane)));
-    const std::string icons = fmt::format("chars/icons/{}", artId);
-    character->icon = Frame(icons, "icon");
-    character->iconDie = Frame(icons, "iconDie");
-    character->isBoyfriendPrefab = side == CharacterSide::Player;
-    character->focusCameraTranform = Child(root, "focus", {0.0f, kFocusHeight, 0.0f});
+    character->idleClip = ClipOf(controller, d.idleClip);
+    for (const std::string& clip : d.singLongClips)
+        character->singLongClip.push_back(ClipOf(controller, clip));
+    character->idleSpeedScale = d.idleSpeedScale;
+    character->icon = Frame(d.iconAtlas, d.iconNormal);
+    character->iconDie = Frame(d.iconAtlas, d.iconLosing);
+    character->offsetShowCam = d.offsetShowCam;
+    character->isBoyfriendPrefab = d.isBoyfriendPrefab;
+    character->characterSelectionScale = d.characterSelectionScale;
+    character->colorChangeWhenMiss = d.missColour;
+    character->footTranform = Child(root, "foot", {d.footOffset.x, d.footOffset.y, 0.0f});
+    character->focusCameraTranform =
+        Child(root, "focus", {d.centreOffset.x, d.centreOffset.y, 0.0f});
 }
 
-void RegisterCharacters() {
-    struct Entry {
+void RegisterCharacters(const CharacterDescriptions& descriptions) {
+    for (const auto& [id, description] : descriptions)
+        RegisterCharacter("chars/" + id, description);
+    struct Default {
+        const char* alias;
         const char* id;
-        const char* art;
-        CharacterSide side;
     };
-    for (const Entry& e : {Entry{"default-bf", "rico", CharacterSide::Player},
-                           Entry{"default-gf", "lumi", CharacterSide::Other},
-                           Entry{"default-op", "kestrel", CharacterSide::Other}}) {
-        const std::string art = e.art;
-        const CharacterSide side = e.side;
-        eng::TemplateLibrary::Register(eng::Template(
-            fmt::format("chars/{}", e.id),
-            [art, side](eng::SceneObject& root) { BuildCharacter(root, art, side); }));
+    for (const Default& d : {Default{"default-bf", "rico"}, Default{"default-gf", "lumi"},
+                             Default{"default-op", "kestrel"}}) {
+        const auto it = descriptions.find(d.id);
+        if (it == descriptions.end()) {
+            eng::Log::Error("chars/{} :: no character description chars/{}", d.alias, d.id);
+            continue;
+        }
+        RegisterCharacter(fmt::format("chars/{}", d.alias), it->second);
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// Characters: "chars/" + character id, a root that stands on its feet (the art's frames are pivoted
-// at the bottom centre) with its sprite, its animator over the art's controller and `Character`
-// with the idle and hold clips, the health-bar icons and a camera focus point at its chest.
-// Main thread only.
-#include <string_view>
+// Characters: "chars/" + character id, one for every character description, a root that stands
+// on its feet (the art's frames are pivoted at the bottom centre) with its sprite, its animator
+// over the description's controller and `Character` with the idle and hold clips, the health-bar
+// icons, the foot point and the camera focus point. "chars/default-bf", "chars/default-gf" and
+// "chars/default-op" are the default player, girlfriend and opponent. Main thread only.
+#include "battle/content/character_description.hpp"
 
 namespace eng {
 class SceneObject;
@@ -11,13 +12,10 @@ class SceneObject;
 
 namespace br::content {
 
-// Which side a character template is made for.
-enum class CharacterSide { Player, Other };
+// Fills root with the described character.
+void BuildCharacter(eng::SceneObject& root, const CharacterDescription& description);
 
-// Fills root with the character drawn by the art id ("rico", "lumi", "kestrel").
-void BuildCharacter(eng::SceneObject& root, std::string_view artId, CharacterSide side);
-
-// Registers "chars/default-bf", "chars/default-gf" and "chars/default-op".
-void RegisterCharacters();
+// Registers a template for every description and the three defaults.
+void RegisterCharacters(const CharacterDescriptions& descriptions);
 
 }  // namespace br::content

@@ -10,9 +10,10 @@ namespace br {
 void RegisterContentTemplates() {
     eng::RegisterTemplateLoader();
     // Stages use the skins' parts, so the skins come first.
-    content::RegisterNoteSkins();
-    content::RegisterCharacters();
-    content::RegisterStages();
+    content::RegisterNoteSkins(content::LoadSkinDescriptions());
+    const content::CharacterDescriptions characters = content::LoadCharacterDescriptions();
+    content::RegisterCharacters(characters);
+    content::RegisterStages(content::LoadStageDescriptions(), characters);
 }
 
 }  // namespace br

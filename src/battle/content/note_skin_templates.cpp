@@ -1,6 +1,5 @@
 #include "battle/content/note_skin_templates.hpp"
 
-#include <array>
 #include <string>
 
 #include <fmt/format.h>
@@ -9,6 +8,7 @@
 #include "battle/box_base.hpp"
 #include "battle/content/content_art.hpp"
 #include "battle/note_theme_data.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -18,7 +18,6 @@
 namespace br::content {
 namespace {
 
-constexpr std::array<std::string_view, 4> kLaneNames{"left", "down", "up", "right"};
 // Heads and receptors are drawn this many world units wide; lanes stand 1.4 apart.
 constexpr float kHeadSize = 1.275f;
 constexpr float kHoldWidth = 0.55f;
@@ -28,13 +27,10 @@ constexpr int kReceptorOrder = 10;
 constexpr int kHoldOrder = 19;
 constexpr int kHeadOrder = 20;
 
-struct SkinArt {
-    std::string atlas;  // "notes/<art id>/sheet"
-};
+using LaneFrameName = std::string SkinLane::*;
 
-std::shared_ptr<eng::Sprite> LaneFrame(const SkinArt& art, int lane, std::string_view what) {
-    return Frame(art.atlas,
-                 fmt::format("{} {}0000", kLaneNames[static_cast<std::size_t>(lane)], what));
+std::shared_ptr<eng::Sprite> LaneFrame(const SkinDescription& art, int lane, LaneFrameName what) {
+    return Frame(art.sheet, art.lanes[static_cast<std::size_t>(lane)].*what);
 }
 
 // The scale that draws a square frame of the art kHeadSize wide.
@@ -43,10 +39,10 @@ float HeadScale(const std::shared_ptr<eng::Sprite>& head) {
     return width > 0.0f ? kHeadSize / width : 1.0f;
 }
 
-void BuildTapArea(const SkinArt& art, eng::SceneObject& area) {
+void BuildTapArea(const SkinDescription& art, eng::SceneObject& area) {
     for (int lane = 0; lane < 4; ++lane) {
-        const std::string laneName(kLaneNames[static_cast<std::size_t>(lane)]);
-        auto rest = Centred(LaneFrame(art, lane, "static"));
+        const std::string& laneName = art.lanes[static_cast<std::size_t>(lane)].lane;
+        auto rest = Centred(LaneFrame(art, lane, &SkinLane::receptor));
         const float s = HeadScale(rest);
         eng::SceneObject* receptor =
             Child(area, "receptor" + std::to_string(lane), {kLaneX[lane], 0.0f, 0.0f}, {s, s, 1});
@@ -55,7 +51,7 @@ void BuildTapArea(const SkinArt& art, eng::SceneObject& area) {
         auto* flash = receptor->AddComponent<ImageAnimate>();
         for (int i = 0; i < kConfirmFrames; ++i)
             flash->spriteList.push_back(
-                Centred(Frame(art.atlas, fmt::format("{} confirm{:04}", laneName, i))));
+                Centred(Frame(art.sheet, fmt::format("{} confirm{:04}", laneName, i))));
         flash->spriteList.push_back(rest);
         flash->timeChange = kReceptorFrameTime;
         flash->isLoop = false;
@@ -63,14 +59,14 @@ void BuildTapArea(const SkinArt& art, eng::SceneObject& area) {
     }
 }
 
-BoxBase::SpriteList Heads(const SkinArt& art) {
+BoxBase::SpriteList Heads(const SkinDescription& art) {
     BoxBase::SpriteList heads;
     for (int lane = 0; lane < 4; ++lane)
-        heads.push_back(Centred(LaneFrame(art, lane, "note")));
+        heads.push_back(Centred(LaneFrame(art, lane, &SkinLane::note)));
     return heads;
 }
 
-eng::SceneObject* BuildHead(const SkinArt& art, eng::SceneObject& root, BoxBase& box,
+eng::SceneObject* BuildHead(const SkinDescription& art, eng::SceneObject& root, BoxBase& box,
                             float rootScale) {
     box.iconSpriteList = Heads(art);
     box.iconSpriteListOpponent = box.iconSpriteList;
@@ -80,7 +76,7 @@ eng::SceneObject* BuildHead(const SkinArt& art, eng::SceneObject& root, BoxBase&
     return icon;
 }
 
-void BuildShortNote(const SkinArt& art, eng::SceneObject& root) {
+void BuildShortNote(const SkinDescription& art, eng::SceneObject& root) {
     auto* box = root.AddComponent<BoxBase>();
     // The battle scales a short note's root to the note size.
     box->icon = BuildHead(art, root, *box, GameConfig::defaultBoxSize);
@@ -109,13 +105,13 @@ HoldLine BuildHoldLine(eng::SceneObject& root, std::string name, const BoxBase::
     return {stretch, bodyObject, end};
 }
 
-void BuildLongNote(const SkinArt& art, eng::SceneObject& root) {
+void BuildLongNote(const SkinDescription& art, eng::SceneObject& root) {
     auto* box = root.AddComponent<BoxBase>();
     for (int lane = 0; lane < 4; ++lane) {
-        auto body = LaneFrame(art, lane, "hold");
+        auto body = LaneFrame(art, lane, &SkinLane::hold);
         box->lineSpriteList.push_back(WithHeight(body, 1.0f));
         // The end is as wide as the body is drawn.
-        auto end = LaneFrame(art, lane, "hold end");
+        auto end = LaneFrame(art, lane, &SkinLane::holdEnd);
         const float bodyWidth = body ? body->WorldSize().x : 0.0f;
         const float endHeight =
             end && bodyWidth > 0.0f ? end->WorldSize().y * kHoldWidth / end->WorldSize().x : 0.0f;
@@ -141,7 +137,7 @@ std::string PartName(std::string_view skin, std::string_view part) {
     return fmt::format("{}/{}", skin, part);
 }
 
-void RegisterSkin(std::string_view skin, SkinArt art) {
+void RegisterSkin(std::string_view skin, const SkinDescription& art) {
     using eng::Template;
     using eng::TemplateLibrary;
     TemplateLibrary::Register(Template(PartName(skin, "shortNote"),
@@ -168,8 +164,16 @@ const eng::Template* SkinPart(std::string_view skin, std::string_view part) {
     return eng::TemplateLibrary::Find(PartName(skin, part));
 }
 
-void RegisterNoteSkins() {
-    RegisterSkin(kDefaultNoteSkin, {"notes/bright/sheet"});
+void RegisterNoteSkins(const SkinDescriptions& descriptions) {
+    for (const auto& [id, description] : descriptions)
+        RegisterSkin("notes/" + id, description);
+    const auto it = descriptions.find(kDefaultSkinId);
+    if (it == descriptions.end()) {
+        eng::Log::Error("{} :: no note-skin description notes/{}", kDefaultNoteSkin,
+                        kDefaultSkinId);
+        return;
+    }
+    RegisterSkin(kDefaultNoteSkin, it->second);
 }
 
 }  // namespace br::content

@@ -1,6 +1,10 @@
 #include "battle/content/stage_templates.hpp"
 
+#include <cmath>
+#include <optional>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "battle/animation_tool.hpp"
 #include "battle/character.hpp"
@@ -8,6 +12,8 @@
 #include "battle/content/content_art.hpp"
 #include "battle/content/note_skin_templates.hpp"
 #include "battle/map_data.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
@@ -17,114 +23,118 @@
 namespace br::content {
 namespace {
 
-// Heights in world units before the battle fits the camera (the view is 10 units tall then).
-constexpr float kFloorTop = -1.0f;
-// The sky and the floor stay in view while the battle slides the backdrop towards the singer:
-// they are tiled rather than blown up, since the software renderer draws very large quads badly.
-constexpr float kSkyScale = 1.2f;
-constexpr float kCharacterScale = 0.85f;
-constexpr float kGirlfriendScale = 0.7f;
-constexpr float kSpeakerScale = 0.6f;
-constexpr float kSideX = 1.3f;
-
-// Drawing order, back to front; notes and receptors draw above all of it.
-enum Order : int {
-    kSky = -100,
-    kSkylineFar = -90,
-    kSkylineNear = -80,
-    kFloor = -70,
-    kSpeaker = -60,
-    kGirlfriend = -50,
-    kOpponent = -40,
-    kPlayer = -30,
+// A stage character with the description it is drawn from.
+struct CastMember {
+    StageCharacter place;
+    CharacterDescription character;
 };
 
-enum class Mirror { None, X, Y };
+struct Stage {
+    StageDescription description;
+    std::string skin;  // "notes/<id>"
+    CastMember player;
+    CastMember girlfriend;
+    CastMember opponent;
+};
 
-eng::SceneObject* Layer(eng::SceneObject& root, const std::string& sheet, const char* name,
-                        const char* frame, eng::Vec3 position, eng::Vec3 scale, int order,
-                        Mirror mirror = Mirror::None) {
-    eng::SceneObject* layer = Child(root, name, position, scale);
-    eng::SpriteRenderer* renderer = Draw(*layer, Frame(sheet, frame), order);
-    renderer->SetFlipX(mirror == Mirror::X);
-    renderer->SetFlipY(mirror == Mirror::Y);
-    return layer;
+void PlaceSprite(eng::SceneObject& root, const StageDescription& d, const StageSprite& s) {
+    // A negative x scale mirrors the frame.
+    eng::SceneObject* object = Child(root, s.name, {s.position.x, s.position.y, 0.0f},
+                                     {std::fabs(s.scale.x), s.scale.y, 1.0f});
+    for (eng::SpriteRenderer* tile :
+         DrawTiled(*object, AtDensity(Frame(d.art, s.frame), d.pixelsPerUnit), s.sortingOrder))
+        tile->SetFlipX(s.scale.x < 0.0f);
+    // The battle moves the backdrop rather than the camera: a sprite keeping `parallax` of the
+    // camera's movement moves by (parallax - 1) of the backdrop's step on top of it.
+    if (s.parallax != 1.0f)
+        object->AddComponent<ParallaxBackground>()->parallaxEffectMultiplier = s.parallax - 1.0f;
 }
 
-void Parallax(eng::SceneObject& layer, float factor) {
-    layer.AddComponent<ParallaxBackground>()->parallaxEffectMultiplier = factor;
-}
-
-Character* PlaceCharacter(eng::SceneObject& root, const char* name, const char* art,
-                          CharacterSide side, eng::Vec3 foot, eng::Vec3 scale, int order) {
-    eng::SceneObject* object = Child(root, name, foot, scale);
-    BuildCharacter(*object, art, side);
+Character* PlaceCharacter(eng::SceneObject& root, const char* name, const CastMember& member) {
+    const StageCharacter& p = member.place;
+    const eng::Vec2 offset = member.character.footOffset;
+    eng::SceneObject* object =
+        Child(root, name, {p.foot.x - offset.x * p.scale.x, p.foot.y - offset.y * p.scale.y, 0.0f},
+              {p.scale.x, p.scale.y, 1.0f});
+    BuildCharacter(*object, member.character);
     if (auto* renderer = object->GetComponent<eng::SpriteRenderer>())
-        renderer->SetSortingOrder(order);
+        renderer->SetSortingOrder(p.sortingOrder);
     return object->GetComponent<Character>();
 }
 
-std::string ChartText(const std::string& name) {
-    auto text = eng::Resources::Load<eng::TextAsset>("Level/" + name);
+std::string ChartText(const std::string& path) {
+    auto text = eng::Resources::Load<eng::TextAsset>(path);
     return text ? text->text : std::string();
 }
 
-void BuildRooftop(eng::SceneObject& root, const std::string& songFileId) {
-    const std::string sheet = "maps/rooftop/sheet";
-    auto* stage = root.AddComponent<MapData>();
+MapData::Clip Track(const std::string& path) {
+    return path.empty() ? nullptr : eng::Resources::Load<eng::AudioClip>(path);
+}
+
+void BuildStage(eng::SceneObject& root, const Stage& stage, const std::string& songId) {
+    const StageDescription& d = stage.description;
+    auto* data = root.AddComponent<MapData>();
     root.AddComponent<AnimationTool>();
+    for (const StageSprite& layer : d.layers)
+        PlaceSprite(root, d, layer);
+    for (const StageSprite& object : d.objects)
+        PlaceSprite(root, d, object);
 
-    // Sprites are pivoted at their bottom centre. The sky is a vertical gradient, so tiles side by
-    // side join cleanly; the left one is mirrored to keep its moon out of view.
-    const auto sky = Frame(sheet, "sky0000");
-    const eng::Vec2 skySize = sky ? sky->WorldSize() * kSkyScale : eng::Vec2{};
-    const eng::Vec3 skyScale{kSkyScale, kSkyScale, 1.0f};
-    const float skyBottom = -skySize.y * 0.5f;
-    Layer(root, sheet, "sky", "sky0000", {0.0f, skyBottom, 0.0f}, skyScale, kSky);
-    Layer(root, sheet, "skyLeft", "sky0000", {-skySize.x, skyBottom, 0.0f}, skyScale, kSky,
-          Mirror::X);
-    Layer(root, sheet, "skyRight", "sky0000", {skySize.x, skyBottom, 0.0f}, skyScale, kSky);
-    Parallax(*Layer(root, sheet, "skylineFar", "skyline far0000", {0.0f, kFloorTop, 0.0f},
-                    eng::Vec3::One(), kSkylineFar),
-             -0.5f);
-    Parallax(*Layer(root, sheet, "skylineNear", "skyline near0000", {0.0f, kFloorTop, 0.0f},
-                    eng::Vec3::One(), kSkylineNear),
-             -0.25f);
-    // The floor reaches below the view's bottom from the line the characters stand on: a second
-    // tile, mirrored, continues it seamlessly.
-    const auto floor = Frame(sheet, "floor0000");
-    const float floorHeight = floor ? floor->WorldSize().y : 0.0f;
-    Layer(root, sheet, "floor", "floor0000", {0.0f, kFloorTop - floorHeight, 0.0f},
-          eng::Vec3::One(), kFloor);
-    Layer(root, sheet, "floorBelow", "floor0000", {0.0f, kFloorTop - floorHeight, 0.0f},
-          eng::Vec3::One(), kFloor, Mirror::Y);
-    const auto speaker = Frame(sheet, "speaker0000");
-    const float speakerTop = kFloorTop + (speaker ? speaker->WorldSize().y * kSpeakerScale : 0.0f);
-    Layer(root, sheet, "speaker", "speaker0000", {0.0f, kFloorTop, 0.0f},
-          {kSpeakerScale, kSpeakerScale, 1.0f}, kSpeaker);
+    data->girlFriendPlayer = PlaceCharacter(root, "girlfriend", stage.girlfriend);
+    data->opPlayer = PlaceCharacter(root, "opponent", stage.opponent);
+    data->myPlayer = PlaceCharacter(root, "player", stage.player);
 
-    const eng::Vec3 body{kCharacterScale, kCharacterScale, 1.0f};
-    stage->girlFriendPlayer =
-        PlaceCharacter(root, "girlfriend", "lumi", CharacterSide::Other, {0.0f, speakerTop, 0.0f},
-                       {kGirlfriendScale, kGirlfriendScale, 1.0f}, kGirlfriend);
-    stage->opPlayer = PlaceCharacter(root, "opponent", "kestrel", CharacterSide::Other,
-                                     {-kSideX, kFloorTop, 0.0f}, body, kOpponent);
-    stage->myPlayer = PlaceCharacter(root, "player", "rico", CharacterSide::Player,
-                                     {kSideX, kFloorTop, 0.0f}, body, kPlayer);
+    data->tapArea = *SkinPart(stage.skin, "tapArea");
+    data->shortNote = *SkinPart(stage.skin, "shortNote");
+    data->longNote = *SkinPart(stage.skin, "longNote");
+    if (d.charts.empty()) {
+        for (const char* suffix : {"-easy", "", "-hard"})
+            data->noteDatas.push_back(ChartText(fmt::format("Level/{}{}", songId, suffix)));
+    } else {
+        for (const std::string& chart : d.charts)
+            data->noteDatas.push_back(ChartText(chart));
+    }
+    data->musicInst = Track(d.musicInst);
+    data->musicVoice = Track(d.musicVoices);
+    data->maxHealth = d.maxHealth;
+    data->enemyDamage = d.enemyDamage;
+    data->isAllowChangeCharacter = d.isAllowChangeCharacter;
+    data->isAllowSwapPosition = d.isAllowSwapPosition;
+}
 
-    stage->tapArea = *SkinPart(kDefaultNoteSkin, "tapArea");
-    stage->shortNote = *SkinPart(kDefaultNoteSkin, "shortNote");
-    stage->longNote = *SkinPart(kDefaultNoteSkin, "longNote");
-    for (const char* suffix : {"-easy", "", "-hard"})
-        stage->noteDatas.push_back(ChartText(songFileId + suffix));
+// The stage character with its description, or none with an error line.
+std::optional<CastMember> Cast(std::string_view source, const StageCharacter& place,
+                               std::string_view role, const CharacterDescriptions& characters) {
+    const auto it = characters.find(place.id);
+    if (it == characters.end()) {
+        eng::Log::Error("{} :: left out, no character description chars/{}", source, place.id);
+        return std::nullopt;
+    }
+    if (it->second.role != role) {
+        eng::Log::Error("{} :: left out, chars/{} is a {}, not a {}", source, place.id,
+                        it->second.role, role);
+        return std::nullopt;
+    }
+    return CastMember{place, it->second};
 }
 
 }  // namespace
 
-void RegisterStages() {
-    eng::TemplateLibrary::Register(eng::Template("maps/rooftop_static", [](eng::SceneObject& root) {
-        BuildRooftop(root, "rooftop_static");
-    }));
+void RegisterStages(const StageDescriptions& stages, const CharacterDescriptions& characters) {
+    for (const auto& [songId, d] : stages) {
+        const std::string source = fmt::format("maps/{}.stage", songId);
+        auto player = Cast(source, d.player, "player", characters);
+        auto girlfriend = Cast(source, d.girlfriend, "girlfriend", characters);
+        auto opponent = Cast(source, d.opponent, "opponent", characters);
+        const std::string skin = "notes/" + d.noteSkin;
+        const bool skinKnown = eng::TemplateLibrary::Find(skin) != nullptr;
+        if (!skinKnown) eng::Log::Error("{} :: left out, no note skin {}", source, skin);
+        if (!player || !girlfriend || !opponent || !skinKnown) continue;
+        const Stage stage{d, skin, *player, *girlfriend, *opponent};
+        eng::TemplateLibrary::Register(eng::Template(
+            "maps/" + songId,
+            [stage, id = songId](eng::SceneObject& root) { BuildStage(root, stage, id); }));
+    }
 }
 
 }  // namespace br::content

@@ -1,12 +1,17 @@
 #pragma once
-// Stages: "maps/" + song id. A stage root holds `MapData` and `AnimationTool`, the backdrop's
-// layers, the girlfriend on her speaker and the opponent and player facing each other on the
-// floor. The song's charts come from the built-in "Level/" texts; its clips are left empty so that
-// the song player loads the song's audio files. Main thread only.
+// Stages: "maps/" + song id, one for every stage description. A stage root holds `MapData` and
+// `AnimationTool`, the backdrop's layers and the stage objects (each following the camera by its
+// parallax), and the girlfriend, opponent and player on their foot points, with the stage's note
+// skin. The song's charts come from the built-in "Level/" texts unless the description names its
+// own; its clips are left empty so that the song player loads the song's audio files, unless the
+// description names its own tracks. Main thread only.
+#include "battle/content/character_description.hpp"
+#include "battle/content/stage_description.hpp"
 
 namespace br::content {
 
-// Registers the stage of every song that has built-in art ("maps/rooftop_static").
-void RegisterStages();
+// Registers the stage of every description whose characters and note skin are known; the others
+// are left out with an error line. Call after the note skins are registered.
+void RegisterStages(const StageDescriptions& stages, const CharacterDescriptions& characters);
 
 }  // namespace br::content
