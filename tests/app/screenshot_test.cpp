@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -15,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ScreenshotTest, AHeadlessRunWritesThePngOfItsLastFrame) {
-    fs::path file = fs::temp_directory_path() / "br_headless_shot.png";
+    fs::path file =
+        fs::temp_directory_path() / ("br_headless_shot_" + std::to_string(::getpid()) + ".png");
     fs::remove(file);
     std::string error;
     auto cl =

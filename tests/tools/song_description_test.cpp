@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -110,14 +111,14 @@ TEST(SongDescription, RefusesFaultsWithTheFieldNamed) {
 
 TEST(SongDescription, LoadNamesTheFileOnUnreadableOrInvalidText) {
     EXPECT_THROW(songtool::LoadDescription("/nonexistent/song.json"), DescriptionError);
-    const std::filesystem::path broken =
-        std::filesystem::temp_directory_path() / "br_broken_song.json";
+    const std::filesystem::path broken = std::filesystem::temp_directory_path() /
+                                         ("br_broken_song_" + std::to_string(::getpid()) + ".json");
     std::ofstream(broken) << "{\"fileId\": ";
     try {
         songtool::LoadDescription(broken);
         ADD_FAILURE() << "accepted broken JSON";
     } catch (const DescriptionError& error) {
-        EXPECT_NE(std::string(error.what()).find("br_broken_song.json: not valid JSON"),
+        EXPECT_NE(std::string(error.what()).find(broken.filename().string() + ": not valid JSON"),
                   std::string::npos);
     }
     std::filesystem::remove(broken);

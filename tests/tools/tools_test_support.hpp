@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <unistd.h>
 #include <vector>
 
 #include "charttool/short_keys.hpp"
@@ -45,11 +47,13 @@ inline std::vector<std::string> PackIds() {
     return ids;
 }
 
-// A fresh folder under the system's temporary folder, removed with the object.
+// A fresh folder under the system's temporary folder, removed with the object. The process id
+// keeps test processes that ctest runs side by side (and the debug and sanitizer builds) apart.
 class TemporaryFolder {
 public:
     explicit TemporaryFolder(const std::string& name)
-        : path_(std::filesystem::temp_directory_path() / ("tools_test_" + name)) {
+        : path_(std::filesystem::temp_directory_path() /
+                ("tools_test_" + name + "_" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

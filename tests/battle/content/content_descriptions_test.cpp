@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -113,7 +114,8 @@ TEST_F(ContentDescriptionsTest, EverySongInTheBuildHasItsDescribedStage) {
 
 TEST_F(ContentDescriptionsTest, ABrokenDescriptionGivesAnErrorLineAndNoTemplate) {
     const std::filesystem::path extra =
-        std::filesystem::temp_directory_path() / "beatrival_broken_descriptions";
+        std::filesystem::temp_directory_path() /
+        ("beatrival_broken_descriptions_" + std::to_string(::getpid()));
     std::filesystem::remove_all(extra);
     const std::filesystem::path source = BR_SOURCE_ASSETS_DIR;
     std::string good = ReadFile(source / "maps/static_bloom.stage.json");

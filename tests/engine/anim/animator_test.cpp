@@ -1,6 +1,7 @@
 #include "engine/anim/animator.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -263,7 +264,8 @@ TEST(AnimatorControllerTest, MissingFramesAreLoggedAndTheRestStillLoads) {
 
 TEST(AnimatorControllerTest, LoadsThroughResourcesFromAControllerFile) {
     namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / "br_animator_controller_test";
+    fs::path root =
+        fs::temp_directory_path() / ("br_animator_controller_test_" + std::to_string(::getpid()));
     fs::create_directories(root / "chars");
     std::ofstream(root / "chars" / "hero.controller.json") << kController;
     auto previousRoots = eng::Resources::Roots();
