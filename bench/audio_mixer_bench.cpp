@@ -94,7 +94,7 @@ void BM_Decode(benchmark::State& state, int format, const char* name) {
     }
     double seconds = 0.0;
     for (auto _ : state) {
-        const auto clip = eng::DecodeAudioFile(path, kRate);
+        const auto clip = eng::DecodeAudioFile(path);
         if (!clip) {
             state.SkipWithError("decode failed");
             break;

@@ -1,7 +1,9 @@
 // The battle's update cost per frame, without drawing, on the real engine with the silent mixer
 // and the autoplay bot: for the densest chart of the game and for a synthetic chart of 30 notes a
 // second (target: under 0.2 ms a frame), and how many times faster than real time a whole song
-// plays headless (target: 60x or more; the "x_realtime" counter).
+// plays headless (target: 60x or more; the "x_realtime" counter). Both frame benchmarks count
+// heap allocations per frame of steady play, hits, misses and combo popups included (target: 0;
+// the "allocs_per_frame" counter, and "allocating_frames" for how many frames allocated at all).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +11,7 @@
 #include <sstream>
 
 #include "../tests/battle/battle_harness.hpp"
+#include "allocation_counter.hpp"
 #include "battle/auto_player.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene_object.hpp"
@@ -52,8 +55,17 @@ void FramesOf(benchmark::State& state, const std::string& chart, float songSecon
     QuietLog quiet;
     BattleHarness battle(chart, songSeconds);
     StartPlaying(battle);
-    for (auto _ : state)
+    long allocations = 0, allocatingFrames = 0;
+    for (auto _ : state) {
+        const long before = gAllocations.load();
         battle.Step();
+        const long made = gAllocations.load() - before;
+        allocations += made;
+        allocatingFrames += made > 0;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
     state.counters["misses"] = battle.Controller().missCount;
     state.counters["notes"] = battle.Controller().boxCount;
 }

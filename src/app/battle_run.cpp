@@ -14,6 +14,8 @@
 #include "battle/game_controller.hpp"
 #include "battle/health_bar.hpp"
 #include "battle/input_script.hpp"
+#include "battle/rhythm_data_converter.hpp"
+#include "battle/test_map.hpp"
 #include "battle/touch_input.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
@@ -60,8 +62,9 @@ std::unique_ptr<BattleRun> BattleRun::Create(const CommandLine& commandLine, std
     std::unique_ptr<BattleRun> run(new BattleRun());
     run->commandLine_ = commandLine;
     const auto songs = LoadSongList();
-    const std::string& id = *commandLine.song;
-    if (std::none_of(songs.begin(), songs.end(), [&](const auto& s) { return s && s->id == id; })) {
+    const std::string& id = commandLine.song ? *commandLine.song : std::string();
+    if (commandLine.song &&
+        std::none_of(songs.begin(), songs.end(), [&](const auto& s) { return s && s->id == id; })) {
         // A song whose chart and audio are in the package but not yet in the song list plays as
         // a record of its own.
         if (!eng::Resources::Exists("Level/" + id) || !HasPackagedAudio(id + "_Inst")) {
@@ -98,15 +101,40 @@ BattleRun::~BattleRun() {
 void BattleRun::EnterBattle(eng::World& world) {
     LevelController* levels = LevelController::ins.Get();
     if (!levels) {
-        eng::Log::Error("Beat Rival :: no level controller to play {} with", *commandLine_.song);
+        eng::Log::Error("Beat Rival :: no level controller to play with");
+        failed_ = true;
         plat::App().Quit();
         return;
     }
-    if (extraSong_ && !levels->GetSong(extraSong_->id)) levels->listSong.push_back(extraSong_);
     levels->gameDifficultMode = ParseDifficulty(commandLine_.difficulty);
+    if (commandLine_.customSong) {
+        EnterCustomSong(world);
+        return;
+    }
+    if (commandLine_.testStage) {
+        // The stage tool starts the battle itself, on the song of the stage's id.
+        if (!TestMap::Instance()->SetStage(*commandLine_.testStage)) {
+            failed_ = true;
+            plat::App().Quit();
+        }
+        return;
+    }
+    if (extraSong_ && !levels->GetSong(extraSong_->id)) levels->listSong.push_back(extraSong_);
     levels->StartGame(PlayMode::FreePlay, *commandLine_.song, false);
     if (AlphaLoading* overlay = AlphaLoading::Instance()) overlay->StartLoading(0.5f);
     world.LoadSceneAsync(kBattleSceneName);
+}
+
+void BattleRun::EnterCustomSong(eng::World& world) {
+    auto* converter =
+        world.CreateObject("RhythmDataConverter")->AddComponent<RhythmDataConverter>();
+    converter->onFinished = [this](bool entered, const std::string& reason) {
+        if (entered) return;
+        std::fprintf(stderr, "beatrival: %s\n", reason.c_str());
+        failed_ = true;
+        if (commandLine_.headless) plat::App().Quit();
+    };
+    converter->StartLoadData(*commandLine_.customSong);
 }
 
 void BattleRun::Install(eng::World& world) {

@@ -3,7 +3,8 @@
 // becomes the level controller's current song in free play at the chosen difficulty and the
 // battle loads as a screen would load it; the autoplay bot or a script of input events plays it,
 // and, headless, one result line is printed when the song ends or is lost, after which the
-// program quits.
+// program quits. Development runs may instead play an audio file as a custom song (converted
+// first) or every battle on a test stage.
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,16 +36,20 @@ public:
     // Installs the touch input, what the battle scene adds (bot, script), the result line, and
     // the entry into the battle that the first scene makes.
     void Install(eng::World& world);
+    // The run could not reach its battle (a custom song's file that is not audio, say).
+    bool Failed() const { return failed_; }
 
 private:
     BattleRun() = default;
     // Makes the song current on the level controller and loads the battle.
     void EnterBattle(eng::World& world);
+    void EnterCustomSong(eng::World& world);
 
     CommandLine commandLine_;
     // A song whose chart and audio are in the package but not in the song list.
     std::shared_ptr<Song> extraSong_;
     ScriptedTouches* touches_ = nullptr;  // owned by the installed touch input
+    bool failed_ = false;
 };
 
 }  // namespace br

@@ -14,8 +14,17 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
-                                            std::string& error) {
+                                            std::string& error, const char* logLevelVariable) {
     CommandLine cl;
+    if (logLevelVariable && *logLevelVariable) {
+        const auto level = eng::ParseLogLevel(logLevelVariable);
+        if (!level) {
+            error = std::string("BEATRIVAL_LOG_LEVEL needs info, warning, error or off, not '") +
+                    logLevelVariable + "'";
+            return std::nullopt;
+        }
+        cl.logLevel = *level;
+    }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* what) -> const std::string* {
@@ -73,6 +82,18 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             const std::string* v = value("a file");
             if (!v) return std::nullopt;
             cl.script = *v;
+        } else if (a == "--custom-song") {
+            const std::string* v = value("an audio file");
+            if (!v) return std::nullopt;
+            cl.customSong = *v;
+        } else if (a == "--test-stage") {
+            const std::string* v = value("a stage id");
+            if (!v) return std::nullopt;
+            cl.testStage = *v;
+        } else if (a == "--test-character") {
+            const std::string* v = value("a character id");
+            if (!v) return std::nullopt;
+            cl.testCharacter = *v;
         } else if (a == "--screenshot") {
             const std::string* v = value("a file to write");
             if (!v) return std::nullopt;
@@ -86,10 +107,35 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             cl.screenshotFrame = n;
+        } else if (a == "--log-level") {
+            const std::string* v = value("info, warning, error or off");
+            if (!v) return std::nullopt;
+            const auto level = eng::ParseLogLevel(*v);
+            if (!level) {
+                error = "--log-level needs info, warning, error or off, not '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.logLevel = *level;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    const char* devTool = cl.customSong      ? "--custom-song"
+                          : cl.testStage     ? "--test-stage"
+                          : cl.testCharacter ? "--test-character"
+                                             : nullptr;
+    if (devTool && !cl.dev) {
+        error = std::string(devTool) + " is a development tool: it needs --dev";
+        return std::nullopt;
+    }
+    if ((cl.song ? 1 : 0) + (cl.customSong ? 1 : 0) + (cl.testStage ? 1 : 0) +
+            (cl.testCharacter ? 1 : 0) >
+        1) {
+        error =
+            "--song, --custom-song, --test-stage and --test-character each start the game "
+            "somewhere else: give one of them";
+        return std::nullopt;
     }
     if (cl.screenshotFrame && !cl.screenshot) {
         error = "--screenshot-frame needs --screenshot FILE";
@@ -125,6 +171,11 @@ std::string Usage() {
            "  --difficulty D    easy, normal or hard (with --song; normal by default)\n"
            "  --autoplay        a bot plays every player note (with --song)\n"
            "  --script FILE     replay timed input events from FILE (with --song)\n"
+           "  --custom-song FILE  with --dev: play the audio FILE with notes made from it\n"
+           "  --test-stage ID   with --dev: play every battle on the stage ID\n"
+           "  --test-character ID  with --dev: show the character ID alone, played by keys\n"
+           "  --log-level L     show log lines from L up: info, warning (the default), error "
+           "or off\n"
            "  --help            show this text\n";
 }
 

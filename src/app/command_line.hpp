@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.hpp"
+
 namespace br {
 
 struct CommandLine {
@@ -17,9 +19,17 @@ struct CommandLine {
     std::optional<std::string> song;        // play this song in free play
     std::optional<std::string> difficulty;  // easy, normal or hard
     bool autoplay = false;
-    std::optional<std::string> script;      // a file of timed input events
+    std::optional<std::string> script;  // a file of timed input events
+    // Development tools (with --dev only).
+    std::optional<std::string> customSong;     // an audio file played as a custom song
+    std::optional<std::string> testStage;      // the stage id every battle plays on
+    std::optional<std::string> testCharacter;  // the character id shown alone
+
+    // A battle starts straight from the command line.
+    bool PlaysBattle() const { return song || customSong || testStage; }
     std::optional<std::string> screenshot;  // PNG file written after the screenshot frame
     std::optional<long> screenshotFrame;    // 1 is the first frame; default: the last of --frames
+    eng::LogLevel logLevel = eng::LogLevel::Warning;  // BEATRIVAL_LOG_LEVEL, then --log-level
 
     // The frame the screenshot is taken on, when one is asked for.
     std::optional<long> ScreenshotFrame() const {
@@ -28,9 +38,11 @@ struct CommandLine {
     }
 };
 
-// The parsed command line, or nothing with the reason in `error`.
+// The parsed command line, or nothing with the reason in `error`. `logLevelVariable` is the
+// environment's BEATRIVAL_LOG_LEVEL (null when unset); --log-level overrides it.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
-                                            std::string& error);
+                                            std::string& error,
+                                            const char* logLevelVariable = nullptr);
 std::string Usage();
 
 }  // namespace br

@@ -1,15 +1,21 @@
 #include "app/game_app.hpp"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <span>
+#include <thread>
 
+#include "app/boot_loader.hpp"
+#include "app/test_character_scene.hpp"
 #include "battle/battle_scene.hpp"
 #include "battle/content/content_templates.hpp"
 #include "battle/game_controller.hpp"
+#include "battle/rhythm_data_converter.hpp"
 #include "engine/anim/animator_controller.hpp"
 #include "engine/anim/atlas_frame_provider.hpp"
+#include "engine/core/frame_pacer.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
@@ -76,6 +82,9 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
     RegisterContentTemplates();
     RegisterScenes(*world_);
     GameController::debugKeys = commandLine_.dev;
+    RhythmDataConverter::enabled = commandLine_.dev;
+    if (commandLine_.testCharacter)
+        RegisterTestCharacterScene(*world_, *commandLine_.testCharacter);
 }
 
 int GameApp::ListSongs() {
@@ -94,6 +103,8 @@ GameApp::~GameApp() {
     world_.reset();
     battleRun_.reset();
     GameController::debugKeys = false;
+    RhythmDataConverter::enabled = false;
+    if (commandLine_.testCharacter) BootLoader::start = nullptr;
     audio_.reset();
     display_.reset();
     eng::Resources::ClearCache();
@@ -125,7 +136,7 @@ int GameApp::Run() {
     display_->GetRenderer().AddPass(eng::RenderOrder::kScreenUi,
                                     [](eng::Renderer& r) { eng::ui::Canvas::DrawAll(r); });
     display_->AddEventListener([this](const SDL_Event& e) { events_->HandleEvent(e); });
-    if (commandLine_.song) {
+    if (commandLine_.PlaysBattle()) {
         std::string why;
         battleRun_ = BattleRun::Create(commandLine_, why);
         if (!battleRun_) {
@@ -142,11 +153,14 @@ int GameApp::Run() {
         }
     } else {
         eng::SteadyClock clock;
+        eng::FramePacer pacer(eng::RefreshPeriod(display_->RefreshRate()));
         double last = clock.Now();
         while (true) {
             double now = clock.Now();
             if (!Step(now - last)) break;
             last = now;
+            if (const double sleep = pacer.SleepAfterFrame(clock.Now()); sleep > 0)
+                std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
         }
     }
     // A normal quit keeps what the last frames wrote without a save of their own.
@@ -154,6 +168,7 @@ int GameApp::Run() {
     if (screenshot_ == Screenshot::Pending)
         eng::Log::Error("Screenshot :: the run ended before frame {}",
                         *commandLine_.ScreenshotFrame());
+    if (battleRun_ && battleRun_->Failed()) return 1;
     return screenshot_ == Screenshot::Pending || screenshot_ == Screenshot::Failed ? 1 : 0;
 }
 
@@ -195,6 +210,15 @@ void GameApp::OnPlatformEvent(const SDL_Event& e) {
     const auto pause = [this](bool paused) { saves_.SetPaused(*world_, paused); };
     if (e.type == SDL_APP_WILLENTERBACKGROUND) pause(true);
     if (e.type == SDL_APP_DIDENTERFOREGROUND) pause(false);
+    if (e.type == SDL_DROPFILE) {
+        // Development runs play a dropped audio file as a custom song.
+        if (e.drop.file && commandLine_.dev) {
+            eng::SceneObject* tool = world_->CreateObject("RhythmDataConverter");
+            tool->AddComponent<RhythmDataConverter>()->StartLoadData(e.drop.file);
+        }
+        SDL_free(e.drop.file);
+        return;
+    }
     if (e.type != SDL_WINDOWEVENT) return;
     switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:

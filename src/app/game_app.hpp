@@ -1,6 +1,7 @@
 #pragma once
 // The program: sets up the platform layer and the world, registers the scenes, opens the display
-// and runs the frame loop, windowed at the display's pace or headless at fixed 1/60 s steps. It
+// and runs the frame loop, windowed at the display's pace (sleeping to it when vsync does not
+// hold the loop back) or headless at fixed 1/60 s steps. It
 // wires input, world physics and the world view to the display, and takes the screenshot the
 // command line asks for. Preferences are saved at a normal quit, when the application pauses and
 // after every scene change.

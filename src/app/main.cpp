@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
-    auto commandLine = br::ParseCommandLine(args, error);
+    auto commandLine = br::ParseCommandLine(args, error, std::getenv("BEATRIVAL_LOG_LEVEL"));
     if (!commandLine) {
         std::fprintf(stderr, "beatrival: %s\n%s", error.c_str(), br::Usage().c_str());
         return 2;
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         std::fputs(br::Usage().c_str(), stdout);
         return 0;
     }
+    eng::Log::SetLevel(commandLine->logLevel);
     br::GameApp app(*commandLine);
     if (commandLine->listSongs) return app.ListSongs();
     return app.Run();

@@ -7,12 +7,10 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/template.hpp"
 #include "foundation/debug_list.hpp"
-#include "foundation/game_static.hpp"
 #include "foundation/level_controller.hpp"
 #include "foundation/song_data.hpp"
-#include "screens/exit_game_popup.hpp"
 #include "screens/loading_screen.hpp"
-#include "screens/ui_build.hpp"
+#include "screens/scenes/menu_scenes.hpp"
 #include "screens/widget_templates.hpp"
 #include "services/ads_manager.hpp"
 #include "services/remote_config.hpp"
@@ -33,16 +31,11 @@ void InstantiateTemplate(eng::World& world, const char* name) {
     if (const auto recipe = eng::Resources::Load<eng::Template>(name)) world.Instantiate(*recipe);
 }
 
-// Every scene that needs the progress store holds one, with the song list.
-void AddProgressStore(eng::World& world, GameScreen screen) {
-    auto* store = world.CreateObject("GameStatic")->AddComponent<GameStatic>();
-    store->currentScreen = screen;
-    store->songData = LoadSongList(kSongList);
-}
-
 // The first scene makes the objects that live for the whole run, in the order they need each
 // other (docs/architecture.md, "Start-up order"): the scene is built in one batch, so they wake
-// in the order they are made here. The first progress store comes with "Main".
+// in the order they are made here. The first progress store comes with the first scene that
+// needs one (the battle or free play): every progress store counts a game started, and the
+// title screen's first-launch route needs the count to be its own.
 void BuildLoadingScene(eng::World& world) {
     world.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
 
@@ -65,20 +58,6 @@ void BuildLoadingScene(eng::World& world) {
         InstantiateTemplate(world, LoadingScreen::kTemplateName);
 }
 
-// The title card, with the exit question on the back key.
-void BuildMainScene(eng::World& world) {
-    AddProgressStore(world, GameScreen::MAIN_MENU_SCREEN);
-    eng::SceneObject* canvas = world.CreateObject("MainCanvas");
-    ui_build::MakeCanvas(*canvas, widget_look::kScreenOrder);
-    ui_build::AddPanel(*canvas, "Background", ui_build::Place::Fill(), widget_look::kPanel);
-    ui_build::LabelStyle title;
-    title.fontSize = 72;
-    ui_build::AddLabel(*canvas, "Title", ui_build::Place::Centered({600, 120}, {0, 160}),
-                       "Beat Rival", title);
-    InstantiateTemplate(world, ExitGamePopup::kTemplateName);
-    eng::Log::Info("Main :: loaded");
-}
-
 // The battle plays the level controller's current song; a song without stage art of its own
 // plays on the plain stage.
 void BuildGameScene(eng::World& world) {
@@ -93,7 +72,7 @@ void BuildGameScene(eng::World& world) {
 void RegisterScenes(eng::World& world) {
     RegisterWidgetTemplates();
     world.RegisterScene(GameApp::kFirstScene, {BuildLoadingScene, {}});
-    world.RegisterScene("Main", {BuildMainScene, {}});
+    RegisterMenuScenes(world);
     world.RegisterScene(std::string(kBattleSceneName), {BuildGameScene, {}});
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <fmt/format.h>
 #include "battle/character.hpp"
 #include "battle/event_handler.hpp"
 #include "battle/game_controller.hpp"
@@ -176,10 +175,8 @@ bool BoxBase::touchedBox(float distance, float containerY) {
     controller->TruePressButton(isOpponent);
     bool handled = false;
     if (EventHandler* events = EventHandler::ins.Get())
-        handled = events->HandleEvent(
-            NoteEventType::TOUCHED_NOTE,
-            fmt::format(R"({{"note_id":{},"note_tag":"{}","mustHitSection":{}}})", animIndex,
-                        noteTag, !isOpponent));
+        handled =
+            events->HandleEvent(NoteEventType::TOUCHED_NOTE, {animIndex, noteTag, !isOpponent});
     if (!handled) {
         HealthBar* bar = controller->healthBar.Get();
         const MapData* stage = controller->mapData.Get();

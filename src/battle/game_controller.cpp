@@ -15,6 +15,7 @@
 #include "foundation/audio_manager2.hpp"
 #include "foundation/game_config.hpp"
 #include "foundation/game_static.hpp"
+#include "foundation/level_controller.hpp"
 #include "foundation/song.hpp"
 #include "platform/analytics/analytics_service.hpp"
 #include "platform/app/app_services.hpp"
@@ -60,7 +61,11 @@ void GameController::Update() {
             generateTime = playTime < timeMoving || !music
                                ? playTime
                                : music->GetCurrentTimePlay() + timeMoving;
-            GenerateNotes();
+            const LevelController* levels = LevelController::ins.Get();
+            if (levels && levels->customSongData)
+                GenerateNotesFromAudio();
+            else
+                GenerateNotes();
             if (eng::SceneObject* container = boxsContainer.Get()) {
                 eng::Transform& t = container->GetTransform();
                 t.SetLocalPosition(t.LocalPosition() + eng::Vec3(0, -1, 0) * (boxSpeed * dt));

@@ -5,6 +5,7 @@
 //   game_controller.cpp         states, frame loop, start, pause and resume, note speed
 //   game_controller_stage.cpp   stage loading, camera fit, fall distance
 //   game_controller_notes.cpp   note spawning, pools, line tests, hit effects
+//   game_controller_custom_song.cpp  notes made from a custom song's audio analysis
 //   game_controller_input.cpp   touches, hit tests, judgement, score, receptors
 //   game_controller_camera.cpp  camera focus, beat listeners
 //   game_controller_flow.cpp    end of song, losing, revive, moves between songs, the way home
@@ -17,10 +18,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "battle/audio_analysis.hpp"
 #include "battle/battle_event.hpp"
 #include "battle/game_state.hpp"
 #include "battle/level_data.hpp"
 #include "battle/map_data.hpp"
+#include "battle/onset_notes.hpp"
 #include "battle/touch_state.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
@@ -102,6 +105,12 @@ public:
     float lastPlayerNoteEndTime = -10.0f;
     bool opNoteSameWithPlayer = false;
     std::vector<eng::Ref<ImageAnimate>> listTouchEffect;
+    // A custom song's notes: the onsets of this frame's window, the beats so far (both reused
+    // from frame to frame), the end of the last window and the strength scale.
+    std::vector<AudioAnalysis::Onset> onsets;
+    std::vector<AudioAnalysis::Beat> beats;
+    float lastAnalysisTime = 0.0f;
+    OnsetStrengthScale onsetStrength;
 
     // Camera focus.
     eng::Ref<Character> focusedCharacter;
@@ -172,6 +181,8 @@ public:
 
     // Notes (game_controller_notes.cpp).
     void GenerateNotes();
+    // The notes of a custom song, made from its audio analysis (game_controller_custom_song.cpp).
+    void GenerateNotesFromAudio();
     void SpawnNote(float startTime, int num, float length, float speed, float size, bool isPlayer,
                    int noteId, int indexInRow, bool show, std::string_view tag);
     eng::SceneObject* GetNoteObject(int num, float size, int noteId, std::string_view tag);

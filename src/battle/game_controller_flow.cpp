@@ -11,6 +11,7 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
 #include "engine/core/world.hpp"
+#include "engine/video/video_player.hpp"
 #include "foundation/audio_manager2.hpp"
 #include "foundation/game_config.hpp"
 #include "foundation/game_static.hpp"
@@ -22,6 +23,7 @@
 #include "platform/preferences.hpp"
 #include "screens/alpha_loading.hpp"
 #include "screens/dialog.hpp"
+#include "screens/scene_change.hpp"
 #include "services/ads_manager.hpp"
 #include "services/frc_updt.hpp"
 
@@ -308,14 +310,12 @@ eng::Routine GameController::GoToHomeCor() {
     const LevelController* levels = LevelController::ins.Get();
     std::string target = levels && levels->gameMode == PlayMode::StoryMode ? "Home" : "LevelSelect";
     if (levels && !levels->eventId.empty()) target = levels->eventId;
+    // A scene the game does not have yet is refused: the overlay comes down and the battle stays.
     ShowAdsAndLoading(
         [target](bool shown) {
-            if (shown) return;
-            if (eng::World* world = eng::World::Current()) world->LoadScene(target);
+            if (!shown) scene_change::LoadSceneNow(target);
         },
-        [target] {
-            if (eng::World* world = eng::World::Current()) world->LoadScene(target);
-        });
+        [target] { scene_change::LoadSceneNow(target); });
 }
 
 void GameController::_Replay() {
@@ -374,6 +374,16 @@ eng::Routine GameController::RunAnimation(eng::SceneObject* object) {
     if (Dialog* dialog = ref->GetComponent<Dialog>()) {
         dialog->Load("maps/" + songID + "Dialogue", nullptr);
         co_await eng::WaitWhile{[ref] { return ref && ref->ActiveInHierarchy(); }};
+        co_return;
+    }
+    if (eng::VideoPlayer* video = ref->GetComponent<eng::VideoPlayer>()) {
+        ref->SetActive(true);
+        // A video that can not be played has no length and ends at once.
+        video->clock = nullptr;
+        video->Stop();
+        video->Play();
+        co_await eng::WaitForSeconds{video->Length()};
+        if (ref) ref->SetActive(false);
         co_return;
     }
     eng::Log::Error("Co animation null hoac khong hop le");

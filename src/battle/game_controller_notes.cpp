@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <fmt/format.h>
 #include "battle/box_base.hpp"
 #include "battle/event_handler.hpp"
 #include "battle/game_controller.hpp"
@@ -17,7 +16,7 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/core/world.hpp"
 #include "foundation/game_config.hpp"
-#include "platform/preferences.hpp"
+#include "screens/setting_controller.hpp"
 
 namespace br {
 namespace {
@@ -39,7 +38,7 @@ void GameController::GenerateNotes() {
     if (!row) return;
     MapData* stage = mapData.Get();
     const bool isSwap = IsSwapCharacter();
-    const bool displayOpNote = plat::Prefs().GetInt("isDisplayOpNote", 1) > 0;
+    const bool displayOpNote = SettingController::isDisplayOpNote();
     std::string& tag = tagBuffer_;
     int indexInRow = 0;
     for (GroupData& group : *row) {
@@ -57,10 +56,7 @@ void GameController::GenerateNotes() {
             }
         }
         if (EventHandler* events = EventHandler::ins.Get()) {
-            events->HandleEvent(
-                NoteEventType::GENERATE_NOTE,
-                fmt::format(R"({{"note_id":{},"note_tag":"{}","mustHitSection":{}}})", noteId, tag,
-                            mustHit));
+            events->HandleEvent(NoteEventType::GENERATE_NOTE, {noteId, tag, mustHit});
         }
         if (noteId > 3 && mustHit) eng::Log::Error("Anim index error {}", noteId);
         if (noteId < 0) {
@@ -95,7 +91,7 @@ void GameController::SpawnNote(float startTime, int num, float length, float spe
     MusicController* music = musicController.Get();
     const float noteLength =
         length == 0.0f && music ? static_cast<float>(music->levelData().minLength) : length;
-    const float noteDelay = plat::Prefs().GetFloat("timeNoteDelay", 0.0f);
+    const float noteDelay = SettingController::timeNoteDelay();
     eng::SceneObject* lane0 = defaulBoxPos.empty() ? nullptr : defaulBoxPos.front().Get();
     float y = boxSpeed * (playTime - generateTime + GameConfig::delayTimePlayMusic +
                           GameConfig::delayTimeDefault + noteDelay / 1000.0f + startTime) +

@@ -2,6 +2,7 @@
 
 #include "battle/all_mod_loader.hpp"
 #include "battle/character.hpp"
+#include "battle/event_handler.hpp"
 #include "battle/game_controller.hpp"
 #include "battle/health_bar.hpp"
 #include "battle/level_choices.hpp"
@@ -11,6 +12,7 @@
 #include "battle/test_map.hpp"
 #include "battle/tutorial_controller.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
 #include "engine/core/world.hpp"
@@ -93,7 +95,7 @@ eng::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
 
     if (eng::SceneObject* parent = background.Get()) {
         eng::SceneObject* instance = nullptr;
-        if (eng::SceneObject* tested = TestMap::GetStage()) {
+        if (const eng::Template* tested = TestMap::GetStage()) {
             instance = world.Instantiate(*tested);
         } else if (!IsCustom(stageChoice, "default-map")) {
             const eng::Template* own = FindSongStage(*song);
@@ -101,6 +103,13 @@ eng::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
                 GoToHome();
                 co_return;
             }
+            // Decoded off the main thread first: building the stage then decodes nothing, and
+            // the loading overlay keeps moving.
+            const auto preload = eng::Resources::Preload(own->Assets());
+            const auto loaded = eng::WaitUntil::Owning([preload] { return preload->IsDone(); });
+            co_await loaded;
+            own = FindSongStage(*song);
+            if (!own) co_return;
             instance = world.Instantiate(*own);
         } else {
             const eng::Template* chosen = eng::TemplateLibrary::Find("maps/" + stageChoice);
@@ -110,6 +119,14 @@ eng::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
                 GoToHome();
                 co_return;
             }
+            std::vector<eng::AssetRef> assets = chosen->Assets();
+            assets.insert(assets.end(), own->Assets().begin(), own->Assets().end());
+            const auto preload = eng::Resources::Preload(assets);
+            const auto loaded = eng::WaitUntil::Owning([preload] { return preload->IsDone(); });
+            co_await loaded;
+            chosen = eng::TemplateLibrary::Find("maps/" + stageChoice);
+            own = FindSongStage(*song);
+            if (!chosen || !own) co_return;
             instance = world.Instantiate(*chosen);
             eng::SceneObject* lender = world.Instantiate(*own);
             lender->SetActive(false);
@@ -273,6 +290,11 @@ eng::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
         bar->onDie.Add(this, [this] { PreGameOver(); });
         bar->Reset(stage);
     }
+
+    // The trigger chart's events join the note events.
+    EventHandler* events = EventHandler::ins.Get();
+    if (const DataEventHandler* chart = DataEventHandler::ins.Get(); events && chart)
+        events->AppendNoteEventListener(chart->listNoteEvents);
 
     if (eng::Camera* camera = mainCamera.Get()) {
         const float oldSize = camera->orthographicSize;

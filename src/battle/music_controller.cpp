@@ -1,9 +1,11 @@
 #include "battle/music_controller.hpp"
 
+#include "battle/audio_analysis.hpp"
 #include "battle/game_controller.hpp"
 #include "battle/level_choices.hpp"
 #include "battle/map_data.hpp"
 #include "battle/music_player.hpp"
+#include "battle/music_video_player.hpp"
 #include "battle/song_progress.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
@@ -49,8 +51,16 @@ void MusicController::Init(std::shared_ptr<Song> song, GameController& controlle
     resetData();
     limitRound = 10;
     bpm = cursor.levelData.bpm;
+    // A custom song beats at the tempo its analysis found.
+    if (const LevelController* levels = LevelController::ins.Get();
+        levels && levels->customSongData)
+        bpm = static_cast<int>(levels->customSongData->FirstBeatTempo());
     beatClock.delayTimePlayMusic = GameConfig::delayTimePlayMusic;
     beatClock.delayTimeDefault = GameConfig::delayTimeDefault;
+    // A stage with a video plays the song through the player that runs the video with it.
+    const MapData* stage = controller.mapData.Get();
+    if (stage && stage->videoPlayer && !dynamic_cast<MusicVideoPlayer*>(musicPlayer.Get()))
+        musicPlayer = Owner().AddComponent<MusicVideoPlayer>();
 }
 
 void MusicController::LoadLevelData(const Song& song) {

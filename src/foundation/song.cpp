@@ -5,14 +5,15 @@
 
 #include "engine/core/log.hpp"
 #include "foundation/built_in_song_ids.hpp"
+#include "foundation/progress_prefs.hpp"
 #include "foundation/string_utils.hpp"
 #include "platform/preferences.hpp"
 
 namespace br {
 namespace {
 
-std::string Char2UnlockKey(const std::string& songId) {
-    return "IsUnlockChar2" + songId;
+PrefKeyText Char2UnlockKey(const std::string& songId) {
+    return PrefKey("IsUnlockChar2", songId);
 }
 
 const char* TrueFalse(bool value) {

@@ -116,19 +116,34 @@ std::string StringUtils::ConvertStringToUnUnicode(std::string_view text) {
     return result;
 }
 
-std::string StringUtils::ToLowerInvariant(std::string_view text) {
+namespace {
+
+// Maps each code point through the case mapping; ASCII without the table, bytes that are not
+// UTF-8 as they stand.
+template <class Map>
+std::string MapCase(std::string_view text, char first, char last, int shift, Map map) {
     std::string result;
     result.reserve(text.size());
     ForEachCodePoint(text, [&](utf8proc_int32_t cp, std::string_view bytes) {
         if (cp < 0) {
             result.append(bytes);
         } else if (cp < 0x80) {
-            result.push_back(static_cast<char>(cp >= 'A' && cp <= 'Z' ? cp - 'A' + 'a' : cp));
+            result.push_back(static_cast<char>(cp >= first && cp <= last ? cp + shift : cp));
         } else {
-            AppendCodePoint(result, utf8proc_tolower(cp));
+            AppendCodePoint(result, map(cp));
         }
     });
     return result;
+}
+
+}  // namespace
+
+std::string StringUtils::ToLowerInvariant(std::string_view text) {
+    return MapCase(text, 'A', 'Z', 'a' - 'A', utf8proc_tolower);
+}
+
+std::string StringUtils::ToUpperInvariant(std::string_view text) {
+    return MapCase(text, 'a', 'z', 'A' - 'a', utf8proc_toupper);
 }
 
 std::string StringUtils::SearchKey(std::string_view text) {

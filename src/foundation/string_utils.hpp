@@ -18,6 +18,8 @@ public:
 
     // Lower-case by the invariant Unicode case mapping (one code point for one).
     static std::string ToLowerInvariant(std::string_view text);
+    // Upper-case by the same mapping: "Đêm nay" gives "ĐÊM NAY".
+    static std::string ToUpperInvariant(std::string_view text);
 
     // The text as song search compares it: without diacritics and in lower case, so names that
     // differ only in accents, letter case or the way accents are written have the same key.

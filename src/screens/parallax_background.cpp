@@ -3,7 +3,6 @@
 #include "battle/game_controller.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/world.hpp"
-#include "engine/tween/tween_manager.hpp"
 #include "foundation/game_static.hpp"
 
 namespace br {
@@ -28,8 +27,7 @@ void ParallaxBackground::LateUpdate() {
     const eng::Vec3 now = background->GetTransform().Position();
     const eng::Vec3 step = now - lastBackgroundPosition;
     eng::Transform& t = GetTransform();
-    eng::Tweens().Move(t, t.Position() + step * parallaxEffectMultiplier,
-                       static_cast<float>(GetWorld().GetTime().deltaTime));
+    t.SetPosition(t.Position() + step * parallaxEffectMultiplier);
     lastBackgroundPosition = now;
 }
 

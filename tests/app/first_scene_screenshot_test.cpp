@@ -13,6 +13,7 @@
 #include "engine/render/image_io.hpp"
 #include "engine/render/texture.hpp"
 #include "platform/files/temporary_data_folder.hpp"
+#include "screens/menu_build.hpp"
 #include "screens/widget_templates.hpp"
 
 namespace br {
@@ -72,8 +73,8 @@ TEST(FirstSceneScreenshot, FrameOneShowsTheLoadingScreen) {
 TEST(FirstSceneScreenshot, LaterFramesShowMain) {
     auto shot = HeadlessShot(5, 5);
     ASSERT_TRUE(shot);
-    EXPECT_TRUE(Near(shot->At(5, 5), look::kPanel)) << std::hex << shot->At(5, 5);
-    EXPECT_TRUE(Near(shot->At(kTrackX, kBarY), look::kPanel)) << "no loading bar any more";
+    EXPECT_TRUE(Near(shot->At(5, 5), menu_build::kBackdrop)) << std::hex << shot->At(5, 5);
+    EXPECT_FALSE(Near(shot->At(kTrackX, kBarY), look::kTrack)) << "no loading bar any more";
 }
 
 TEST(FirstSceneScreenshot, ARealWindowUnderXvfbShowsTheLoadingScreen) {

@@ -9,11 +9,13 @@ value() {
     sqlite3 "$1/preferences.db" "SELECT value FROM prefs WHERE key = '$2'"
 }
 
-printf 'uw 3\n' | "$game" --headless --frames 30 --data-dir "$data/one" 2>/dev/null
+# The first run plays a song: its battle holds the run's first progress store, which makes the
+# first-run unlocks. The second reaches the title screen, which counts the launch.
+printf 'uw 3\n' | "$game" --headless --frames 30 --song tutorial --data-dir "$data/one" 2>/dev/null
 [ "$(value "$data/one" current-week-unlock)" = 3 ] || fail "uw 3 did not reach the database"
 [ "$(value "$data/one" unlock_song_tutorial)" = 1 ] || fail "the first-run unlock is missing"
 
-"$game" --headless --frames 30 --data-dir "$data/one" </dev/null 2>/dev/null
+"$game" --headless --frames 200 --data-dir "$data/one" </dev/null 2>/dev/null
 [ "$(value "$data/one" current-week-unlock)" = 3 ] || fail "a second run lost the week"
 [ "$(value "$data/one" number_time_play_game)" = 2 ] || fail "the games-started count is not 2"
 

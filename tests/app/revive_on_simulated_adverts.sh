@@ -20,7 +20,7 @@ SETTINGS
 : >"$data/empty.script"
 
 result=$("$game" --headless --song rooftop_static --script "$data/empty.script" \
-    --data-dir "$data" 2>"$data/log" | grep '^result ') || fail "no result line"
+    --data-dir "$data" --log-level info 2>"$data/log" | grep '^result ') || fail "no result line"
 echo "$result"
 case "$result" in
 *" outcome=complete "*) ;;

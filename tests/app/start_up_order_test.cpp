@@ -31,10 +31,8 @@ TEST(StartUpOrder, TheFirstScenesMakeTheRunsObjectsInTheOrderTheyNeedEachOther) 
     for (int frame = 0; frame < 10 && w.world.ActiveScene().Name() != "Main"; ++frame)
         w.world.Step(1.0 / 60.0);
     ASSERT_EQ(w.world.ActiveScene().Name(), "Main");
-    ASSERT_TRUE(GameStatic::ins);
-    EXPECT_EQ(GameStatic::ins->songData, LevelController::ins->songData)
-        << "every scene shares the one song list";
-    EXPECT_TRUE(GameStatic::ins->isSongUnlock("tutorial"));
+    EXPECT_FALSE(GameStatic::ins)
+        << "the title screens hold no progress store: the title counts the launch itself";
     EXPECT_TRUE(LevelController::ins) << "kept across the load";
 
     eng::Resources::SetRoots(roots);

@@ -7,6 +7,7 @@
 
 #include "art_scope.hpp"
 #include "battle/character.hpp"
+#include "battle/test_character_controller.hpp"
 #include "engine/anim/animation_clip.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/anim/animator_controller.hpp"
@@ -15,6 +16,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/image_loaders.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "foundation/game_config.hpp"
@@ -266,6 +268,48 @@ TEST_F(CharacterArtTest, ASwappedCharacterSingsTheMirroredLane) {
     character->Sing(1);
     Frames(1);
     EXPECT_EQ(State(), "singDOWN");
+}
+
+}  // namespace
+}  // namespace br
+
+namespace br {
+namespace {
+
+// The character-test tool drives the scene's character from the keys, in each of its modes.
+TEST_F(CharacterTest, TheTestToolPlaysTheCharacterFromTheKeysInEachMode) {
+    eng::Input input;
+    input.Attach(world, nullptr);
+    auto* tool = world.CreateObject("tool")->AddComponent<TestCharacterController>();
+    const auto press = [&](eng::Key key, bool down) {
+        input.InjectKey(key, down);
+        world.Step(1.0 / 60.0);
+    };
+    world.Step(1.0 / 60.0);
+    ASSERT_EQ(tool->character.Get(), character);
+
+    struct Case {
+        eng::Key mode;
+        eng::Key lane;
+        std::vector<std::string> onPress;
+        std::vector<std::string> onRelease;
+    };
+    const std::vector<Case> cases = {
+        {eng::Key::Digit0, eng::Key::Left, {"SingLongStart0"}, {"SingLongEnd0"}},
+        {eng::Key::Digit1, eng::Key::Down, {"Sing1"}, {}},  // sing mode ends no long pose
+        {eng::Key::Digit2, eng::Key::Down, {"MissNote1"}, {}},
+    };
+    for (const Case& c : cases) {
+        press(c.mode, true);
+        press(c.mode, false);
+        ClearTriggers();
+        press(c.lane, true);
+        EXPECT_EQ(SetTriggers(), c.onPress) << static_cast<int>(c.mode);
+        ClearTriggers();
+        press(c.lane, false);
+        EXPECT_EQ(SetTriggers(), c.onRelease) << static_cast<int>(c.mode);
+    }
+    input.Detach();
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ public:
                 return nullptr;
             });
     }
-    ~HudProbe() { eng::RegisterAudioClipResources(kSampleRate); }
+    ~HudProbe() { eng::RegisterAudioClipResources(); }
     HudProbe(const HudProbe&) = delete;
     HudProbe& operator=(const HudProbe&) = delete;
 
@@ -128,7 +128,6 @@ public:
 
 private:
     static constexpr int kUnscoredWeek = -2;
-    static constexpr int kSampleRate = 48000;
     BattleHarness& battle_;
     int delivered_ = 0;
     plat::AdId lastDelivered_ = 0;

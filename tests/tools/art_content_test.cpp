@@ -88,7 +88,7 @@ TEST(ArtContent, GeneratedSheetsHoldWhatTheToolDrawsFromTheDescriptions) {
     for (const ArtDescription& description : ArtDescriptions()) {
         for (const arttool::SheetOutput& output : arttool::BuildArt(description.path, palette)) {
             SCOPED_TRACE(output.path);
-            const arttool::Sheet sheet = arttool::PackSheet(output.frames);
+            const arttool::Sheet sheet = arttool::PackSheet(output.frames, output.trim);
             const fs::path base = description.root / output.path;
             const arttool::Rgba8Image image = arttool::ReadPng(base.string() + ".png");
             EXPECT_EQ(image.width, sheet.picture.Width());

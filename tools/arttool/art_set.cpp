@@ -28,29 +28,30 @@ std::vector<SheetOutput> BuildKind(const std::string& kind, const std::string& f
     if (kind == "character") {
         const CharacterDescription character = ReadCharacter(fields);
         fields.Finish();
-        return {{sheet, CharacterFrames(character)},
-                {fmt::format("chars/icons/{}", id), CharacterIcons(character)}};
+        // Character frames share one size with much empty space around the pose: trimmed.
+        return {{sheet, CharacterFrames(character), Trim::Yes},
+                {fmt::format("chars/icons/{}", id), CharacterIcons(character), Trim::No}};
     }
     if (kind == "noteSkin") {
         const NoteSkinDescription skin = ReadNoteSkin(fields);
         fields.Finish();
-        return {{sheet, NoteSkinFrames(skin)},
-                {fmt::format("notes/icons/{}", id), {NoteSkinIcon(skin)}}};
+        return {{sheet, NoteSkinFrames(skin), Trim::No},
+                {fmt::format("notes/icons/{}", id), {NoteSkinIcon(skin)}, Trim::No}};
     }
     if (kind == "stage") {
         const StageDescription stage = ReadStage(fields);
         fields.Finish();
-        return {{sheet, StageFrames(stage)}};
+        return {{sheet, StageFrames(stage), Trim::No}};
     }
     if (kind == "menu") {
         const MenuDescription menu = ReadMenu(fields);
         fields.Finish();
-        return {{sheet, MenuFrames(menu)}};
+        return {{sheet, MenuFrames(menu), Trim::No}};
     }
     // BuildArt let only the known kinds through: this is "ui".
     const UiDescription ui = ReadUi(fields);
     fields.Finish();
-    return {{sheet, UiFrames(ui)}};
+    return {{sheet, UiFrames(ui), Trim::No}};
 }
 
 }  // namespace
@@ -75,7 +76,7 @@ std::vector<SheetOutput> BuildArt(const std::filesystem::path& description,
 }
 
 void WriteSheet(const SheetOutput& output, const std::filesystem::path& root) {
-    const Sheet sheet = PackSheet(output.frames);
+    const Sheet sheet = PackSheet(output.frames, output.trim);
     const std::filesystem::path base = root / output.path;
     std::filesystem::create_directories(base.parent_path());
     WritePng(sheet.picture, base.string() + ".png");

@@ -19,6 +19,7 @@ namespace arttool {
 struct SheetOutput {
     std::string path;  // under the asset root, without extension ("chars/rico/sheet")
     std::vector<Frame> frames;
+    Trim trim = Trim::No;
 };
 
 // Throws songtool::DescriptionError naming the file and the member at fault.

@@ -56,6 +56,26 @@ void Canvas::Tint(const Colour& tint, float amount) {
     }
 }
 
+Canvas::Box Canvas::VisibleBounds() const {
+    int left = width_, top = height_, right = -1, bottom = -1;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            if (AlphaAt(x, y) * 255.0f >= 0.5f) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+Canvas Canvas::Cropped(const Box& box) const {
+    Canvas part(box.width, box.height);
+    part.CopyFrom(*this, -box.x, -box.y);
+    return part;
+}
+
 void Canvas::CopyFrom(const Canvas& source, int x, int y) {
     for (int row = 0; row < source.height_; ++row) {
         const int targetRow = y + row;

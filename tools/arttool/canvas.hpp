@@ -26,6 +26,14 @@ public:
     bool TouchesEdge() const;
     // Every pixel's colour multiplied towards `tint` by `amount`, alpha kept.
     void Tint(const Colour& tint, float amount);
+    // The smallest rectangle holding every pixel that is not transparent once made 8-bit, as
+    // {x, y, width, height}; all zero for a canvas with no such pixel.
+    struct Box {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    Box VisibleBounds() const;
+    // The part of the canvas inside the box.
+    Canvas Cropped(const Box& box) const;
     // Copies the canvas with its top-left corner at (x, y), replacing what was there.
     void CopyFrom(const Canvas& source, int x, int y);
     // Rows from the top, four bytes per pixel, straight alpha, rounded to nearest.

@@ -57,10 +57,29 @@ std::string EscapeXml(const std::string& text) {
     return escaped;
 }
 
+// The visible part of a frame with a pixel of clear border, inside the frame.
+Canvas::Box TrimBox(const Canvas& picture) {
+    Canvas::Box box = picture.VisibleBounds();
+    if (box.width == 0) return {0, 0, 1, 1};
+    const int left = std::max(box.x - 1, 0), top = std::max(box.y - 1, 0);
+    const int right = std::min(box.x + box.width + 1, picture.Width());
+    const int bottom = std::min(box.y + box.height + 1, picture.Height());
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
-Sheet PackSheet(const std::vector<Frame>& frames) {
-    CheckFrames(frames);
+Sheet PackSheet(const std::vector<Frame>& given, Trim trim) {
+    CheckFrames(given);
+    std::vector<Frame> trimmedFrames;
+    std::vector<Canvas::Box> boxes;
+    if (trim == Trim::Yes) {
+        for (const Frame& frame : given) {
+            boxes.push_back(TrimBox(frame.picture));
+            trimmedFrames.push_back({frame.name, frame.picture.Cropped(boxes.back())});
+        }
+    }
+    const std::vector<Frame>& frames = trim == Trim::Yes ? trimmedFrames : given;
     const int width = SheetWidth(frames);
     std::vector<std::size_t> order(frames.size());
     std::iota(order.begin(), order.end(), 0);
@@ -78,7 +97,12 @@ Sheet PackSheet(const std::vector<Frame>& frames) {
             x = 0;
             shelfHeight = 0;
         }
-        sheet.frames[index] = {frames[index].name, x, shelfTop, picture.Width(), picture.Height()};
+        PlacedFrame& placed = sheet.frames[index];
+        placed.name = frames[index].name;
+        placed.x = x;
+        placed.y = shelfTop;
+        placed.width = picture.Width();
+        placed.height = picture.Height();
         usedWidth = std::max(usedWidth, x + picture.Width());
         x += picture.Width() + kFramePadding;
         shelfHeight = std::max(shelfHeight, picture.Height());
@@ -91,6 +115,16 @@ Sheet PackSheet(const std::vector<Frame>& frames) {
     sheet.picture = Canvas(usedWidth, height);
     for (std::size_t i = 0; i < frames.size(); ++i)
         sheet.picture.CopyFrom(frames[i].picture, sheet.frames[i].x, sheet.frames[i].y);
+    if (trim == Trim::Yes) {
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            PlacedFrame& placed = sheet.frames[i];
+            placed.trimmed = true;
+            placed.frameX = -boxes[i].x;
+            placed.frameY = -boxes[i].y;
+            placed.frameWidth = given[i].picture.Width();
+            placed.frameHeight = given[i].picture.Height();
+        }
+    }
     return sheet;
 }
 
@@ -99,9 +133,14 @@ std::string AtlasText(const Sheet& sheet, const std::string& imagePath) {
         fmt::format("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"{}\">\n",
                     EscapeXml(imagePath));
     for (const PlacedFrame& frame : sheet.frames) {
-        text += fmt::format(
-            "  <SubTexture name=\"{}\" x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\"/>\n",
-            EscapeXml(frame.name), frame.x, frame.y, frame.width, frame.height);
+        text +=
+            fmt::format("  <SubTexture name=\"{}\" x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\"",
+                        EscapeXml(frame.name), frame.x, frame.y, frame.width, frame.height);
+        if (frame.trimmed) {
+            text += fmt::format(" frameX=\"{}\" frameY=\"{}\" frameWidth=\"{}\" frameHeight=\"{}\"",
+                                frame.frameX, frame.frameY, frame.frameWidth, frame.frameHeight);
+        }
+        text += "/>\n";
     }
     text += "</TextureAtlas>\n";
     return text;

@@ -13,6 +13,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
+#include "engine/render/sprite_atlas.hpp"
 
 namespace br::content {
 namespace {
@@ -28,10 +29,17 @@ Character::Clip ClipOf(const std::shared_ptr<const eng::AnimatorController>& con
 void RegisterCharacter(std::string name, const CharacterDescription& description) {
     eng::TemplateLibrary::Register(eng::Template(
         std::move(name),
-        [description](eng::SceneObject& root) { BuildCharacter(root, description); }));
+        [description](eng::SceneObject& root) { BuildCharacter(root, description); },
+        CharacterAssets(description)));
 }
 
 }  // namespace
+
+std::vector<eng::AssetRef> CharacterAssets(const CharacterDescription& d) {
+    return {eng::AssetRef::Of<eng::SpriteAtlas>(d.sheet),
+            eng::AssetRef::Of<eng::SpriteAtlas>(d.iconAtlas),
+            eng::AssetRef::Of<eng::AnimatorController>(d.controller)};
+}
 
 void BuildCharacter(eng::SceneObject& root, const CharacterDescription& d) {
     std::shared_ptr<const eng::AnimatorController> controller =

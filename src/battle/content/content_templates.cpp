@@ -4,11 +4,13 @@
 #include "battle/content/note_skin_templates.hpp"
 #include "battle/content/stage_templates.hpp"
 #include "engine/core/template.hpp"
+#include "engine/video/video_player.hpp"
 
 namespace br {
 
 void RegisterContentTemplates() {
     eng::RegisterTemplateLoader();
+    eng::RegisterVideoFileResources();
     // Stages use the skins' parts, so the skins come first.
     content::RegisterNoteSkins(content::LoadSkinDescriptions());
     const content::CharacterDescriptions characters = content::LoadCharacterDescriptions();

@@ -81,4 +81,20 @@ bool Accepted(std::string_view source, const LoadProblems& problems) {
     return false;
 }
 
+bool ReadTexts(JsonObjectReader& reader, std::string_view name, std::vector<std::string>& field,
+               Presence presence) {
+    const nlohmann::json* list = reader.Array(name, presence);
+    if (!list) return false;
+    std::vector<std::string> texts;
+    for (const nlohmann::json& item : *list) {
+        if (!item.is_string()) {
+            reader.Problem(fmt::format("member \"{}\" holds something other than a text", name));
+            return false;
+        }
+        texts.push_back(item.get<std::string>());
+    }
+    field = std::move(texts);
+    return true;
+}
+
 }  // namespace br::content

@@ -9,8 +9,10 @@
 #include "battle/content/content_art.hpp"
 #include "battle/note_theme_data.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/sprite_atlas.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "foundation/game_config.hpp"
 #include "screens/image_animate.hpp"
@@ -147,15 +149,20 @@ void RegisterSkin(std::string_view skin, const SkinDescription& art) {
     TemplateLibrary::Register(
         Template(PartName(skin, "tapArea"), [art](eng::SceneObject& r) { BuildTapArea(art, r); }));
     const std::string name(skin);
-    TemplateLibrary::Register(Template(name, [art, name](eng::SceneObject& root) {
-        auto* theme = root.AddComponent<NoteThemeData>();
-        theme->shortNote = *SkinPart(name, "shortNote");
-        theme->longNote = *SkinPart(name, "longNote");
-        // A child of the root, on the tap line: the stage loader moves it out of the instance.
-        eng::SceneObject* area = Child(root, "TapArea", {0.0f, GameConfig::linePositionY, 0.0f});
-        BuildTapArea(art, *area);
-        theme->tapArea = area;
-    }));
+    TemplateLibrary::Register(Template(name,
+                                       [art, name](eng::SceneObject& root) {
+                                           auto* theme = root.AddComponent<NoteThemeData>();
+                                           theme->shortNote = *SkinPart(name, "shortNote");
+                                           theme->longNote = *SkinPart(name, "longNote");
+                                           // A child of the root, on the tap line: the stage loader
+                                           // moves it out of the instance.
+                                           eng::SceneObject* area =
+                                               Child(root, "TapArea",
+                                                     {0.0f, GameConfig::linePositionY, 0.0f});
+                                           BuildTapArea(art, *area);
+                                           theme->tapArea = area;
+                                       },
+                                       {eng::AssetRef::Of<eng::SpriteAtlas>(art.sheet)}));
 }
 
 }  // namespace

@@ -9,31 +9,10 @@ namespace {
 
 constexpr std::size_t kChartCount = 3;
 
-std::string Element(std::string_view list, std::size_t index) {
-    return fmt::format("{}[{}]", list, index);
-}
-
-// Calls `read` with a reader for each element of the required list; an element that is not an
-// object is a problem.
-template <class Read>
-void ForEachObject(JsonObjectReader& r, std::string_view name, LoadProblems& problems, Read read) {
-    const nlohmann::json* list = r.Array(name, Presence::Required);
-    if (!list) return;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        if (!(*list)[i].is_object()) {
-            problems.Add(Element(name, i), "not an object");
-            continue;
-        }
-        JsonObjectReader reader((*list)[i], Element(name, i), problems);
-        read(reader);
-        reader.ReportUnknownMembers();
-    }
-}
-
 std::vector<StageSprite> ReadSprites(JsonObjectReader& r, std::string_view name,
                                      LoadProblems& problems) {
     std::vector<StageSprite> sprites;
-    ForEachObject(r, name, problems, [&sprites](JsonObjectReader& reader) {
+    ForEachObject(r, name, problems, [&](JsonObjectReader& reader) {
         StageSprite& s = sprites.emplace_back();
         reader.Text("name", s.name, Presence::Required);
         reader.Text("frame", s.frame, Presence::Required);
@@ -41,6 +20,7 @@ std::vector<StageSprite> ReadSprites(JsonObjectReader& r, std::string_view name,
         ReadPoint(reader, "scale", s.scale);
         reader.Int("sortingOrder", s.sortingOrder, Presence::Required);
         reader.Float("parallax", s.parallax, Presence::Required);
+        ReadSpriteEffects(reader, problems, s.effects);
     });
     return sprites;
 }
@@ -65,17 +45,6 @@ void ReadCharacters(JsonObjectReader& r, LoadProblems& problems, StageDescriptio
     ReadCharacter(reader, "girlfriend", problems, d.girlfriend);
     ReadCharacter(reader, "opponent", problems, d.opponent);
     reader.ReportUnknownMembers();
-}
-
-// Dialogue is the only kind of start animation; the battle shows the song's dialogue text.
-void ReadStartAnimations(JsonObjectReader& r, LoadProblems& problems) {
-    ForEachObject(r, "startAnimations", problems, [](JsonObjectReader& reader) {
-        std::string kind;
-        std::string text;
-        if (reader.Text("kind", kind, Presence::Required) && kind != "dialogue")
-            reader.Problem(fmt::format("kind \"{}\" is not dialogue", kind));
-        reader.Text("text", text, Presence::Required);
-    });
 }
 
 void ReadCharts(JsonObjectReader& r, StageDescription& d) {
@@ -120,13 +89,14 @@ std::optional<StageDescription> ReadStageDescription(std::string_view source,
         d.objects = ReadSprites(r, "objects", problems);
         ReadCharacters(r, problems, d);
         r.Text("noteSkin", d.noteSkin, Presence::Required);
-        ReadStartAnimations(r, problems);
+        ReadStartAnimations(r, problems, d.startAnimations);
         r.Int("maxHealth", d.maxHealth, Presence::Required);
         r.Float("enemyDamage", d.enemyDamage, Presence::Required);
         r.Bool("isAllowChangeCharacter", d.isAllowChangeCharacter, Presence::Required);
         r.Bool("isAllowSwapPosition", d.isAllowSwapPosition, Presence::Required);
         ReadCharts(r, d);
         ReadMusic(r, problems, d);
+        ReadStageEffects(r, problems, d.effects);
         r.ReportUnknownMembers();
     }
     if (!Accepted(source, problems)) return std::nullopt;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/content/stage_effects_description.hpp"
 #include "engine/core/math.hpp"
 
 namespace br::content {
@@ -19,6 +20,7 @@ struct StageSprite {
     eng::Vec2 scale{1.0f, 1.0f};
     int sortingOrder = 0;
     float parallax = 1.0f;
+    StageSpriteEffects effects;
 };
 
 struct StageCharacter {
@@ -46,6 +48,8 @@ struct StageDescription {
     // Resource paths of the song's own tracks; empty for the song's audio files.
     std::string musicInst;
     std::string musicVoices;
+    std::vector<StageStartAnimation> startAnimations;
+    StageEffects effects;
 };
 
 using StageDescriptions = std::map<std::string, StageDescription, std::less<>>;

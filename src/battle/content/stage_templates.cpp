@@ -11,12 +11,14 @@
 #include "battle/content/character_templates.hpp"
 #include "battle/content/content_art.hpp"
 #include "battle/content/note_skin_templates.hpp"
+#include "battle/content/stage_effects_templates.hpp"
 #include "battle/map_data.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
+#include "engine/render/sprite_atlas.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "screens/parallax_background.hpp"
 
@@ -100,6 +102,30 @@ void BuildStage(eng::SceneObject& root, const Stage& stage, const std::string& s
     data->enemyDamage = d.enemyDamage;
     data->isAllowChangeCharacter = d.isAllowChangeCharacter;
     data->isAllowSwapPosition = d.isAllowSwapPosition;
+    BuildStageEffects(root, *data, d);
+}
+
+// Everything BuildStage loads, for loading it in the background first.
+std::vector<eng::AssetRef> StageAssets(const Stage& stage, const std::string& songId) {
+    const StageDescription& d = stage.description;
+    std::vector<eng::AssetRef> assets{eng::AssetRef::Of<eng::SpriteAtlas>(d.art)};
+    for (const CastMember* member : {&stage.girlfriend, &stage.opponent, &stage.player})
+        for (eng::AssetRef& asset : CharacterAssets(member->character))
+            assets.push_back(std::move(asset));
+    if (const eng::Template* skin = eng::TemplateLibrary::Find(stage.skin))
+        assets.insert(assets.end(), skin->Assets().begin(), skin->Assets().end());
+    if (d.charts.empty()) {
+        for (const char* suffix : {"-easy", "", "-hard"})
+            assets.push_back(
+                eng::AssetRef::Of<eng::TextAsset>(fmt::format("Level/{}{}", songId, suffix)));
+    } else {
+        for (const std::string& chart : d.charts)
+            assets.push_back(eng::AssetRef::Of<eng::TextAsset>(chart));
+    }
+    for (const std::string& track : {d.musicInst, d.musicVoices})
+        if (!track.empty()) assets.push_back(eng::AssetRef::Of<eng::AudioClip>(track));
+    std::erase_if(assets, [](const eng::AssetRef& a) { return a.path.empty(); });
+    return assets;
 }
 
 // The stage character with its description, or none with an error line.
@@ -133,7 +159,8 @@ void RegisterStages(const StageDescriptions& stages, const CharacterDescriptions
         const Stage stage{d, skin, *player, *girlfriend, *opponent};
         eng::TemplateLibrary::Register(eng::Template(
             "maps/" + songId,
-            [stage, id = songId](eng::SceneObject& root) { BuildStage(root, stage, id); }));
+            [stage, id = songId](eng::SceneObject& root) { BuildStage(root, stage, id); },
+            StageAssets(stage, songId)));
     }
 }
 

@@ -8,13 +8,13 @@
 
 namespace eng {
 
-void RegisterAudioClipResources(int sampleRate) {
+void RegisterAudioClipResources() {
     // Clips never change once made; the cache holds them as AudioClip only because its type
     // erasure can not carry const.
     Resources::RegisterLoader<AudioClip>(
         {".mp3", ".ogg", ".wav", ".flac"},
-        [sampleRate](const std::filesystem::path& path) {
-            return std::const_pointer_cast<AudioClip>(DecodeAudioFile(path, sampleRate));
+        [](const std::filesystem::path& path) {
+            return std::const_pointer_cast<AudioClip>(DecodeAudioFile(path));
         },
         LoaderThreading::AnyThread);
 }

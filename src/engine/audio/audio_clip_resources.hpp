@@ -1,10 +1,10 @@
 #pragma once
 // Audio clips as resources: Resources::Load<AudioClip>("Audio/confirmMenu") finds
 // Audio/confirmMenu with the extension .mp3, .ogg, .wav or .flac under the asset roots and decodes
-// it at the mixer's rate, at once or (LoadAsync) on a worker thread. The audio system registers
+// it at its own rate, at once or (LoadAsync) on a worker thread. The audio system registers
 // this when it starts. Main thread.
 namespace eng {
 
-void RegisterAudioClipResources(int sampleRate);
+void RegisterAudioClipResources();
 
 }  // namespace eng

@@ -10,16 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/audio/resample.hpp"
 #include "engine/core/log.hpp"
 
 namespace eng {
 namespace {
 
 constexpr sf_count_t kChunkFrames = 4096;
-// Reserving from a header guards against nothing; cap it so a lying header cannot ask for
-// gigabytes.
-constexpr sf_count_t kMaxReserveFrames = sf_count_t{48000} * 60 * 20;
+constexpr std::size_t kBlockSamples = std::size_t{1} << 18;  // 512 KB of 16-bit samples
 
 // libsndfile's virtual input over a byte buffer.
 //
@@ -71,28 +68,65 @@ struct SndfileCloser {
 };
 using SndfileHandle = std::unique_ptr<SNDFILE, SndfileCloser>;
 
-// Reads until libsndfile gives no more frames; the header's frame count is only a hint.
+// Reads until libsndfile gives no more frames; the header's frame count is only a hint. The
+// samples gather in blocks and are joined once at the end, each block freed as it is copied, so
+// that the decode never holds much more than the clip itself.
+// Dither of one 16-bit step for sources finer than 16 bits, from a fixed sequence so
+// that decodes repeat exactly: without it the rounding follows the signal, and a fading tail
+// turns into flickering steps that onset analysis takes for attacks. Sources of 16 bits or fewer
+// convert exactly, undithered.
+class Dither {
+public:
+    explicit Dither(const SF_INFO& info) {
+        const int subtype = info.format & SF_FORMAT_SUBMASK;
+        on_ = subtype != SF_FORMAT_PCM_16 && subtype != SF_FORMAT_PCM_S8 &&
+              subtype != SF_FORMAT_PCM_U8;
+    }
+    float Next() { return on_ ? (Uniform() - 0.5f) * AudioClip::kSampleScale : 0.0f; }
+
+private:
+    float Uniform() {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<float>(state_ >> 40) / static_cast<float>(1 << 24);
+    }
+    std::uint64_t state_ = 0x5EED;
+    bool on_ = true;
+};
+
 template <class BytesRead>
-std::vector<float> ReadStereo(SNDFILE* file, const SF_INFO& info, std::size_t totalBytes,
-                              BytesRead bytesRead, DecodeProgress* progress) {
+std::vector<std::int16_t> ReadStereo(SNDFILE* file, const SF_INFO& info, std::size_t totalBytes,
+                                     BytesRead bytesRead, DecodeProgress* progress) {
     const int channels = std::max(info.channels, 1);
     std::vector<float> chunk(static_cast<std::size_t>(kChunkFrames * channels));
-    std::vector<float> stereo;
-    stereo.reserve(
-        static_cast<std::size_t>(std::clamp<sf_count_t>(info.frames, 0, kMaxReserveFrames)) * 2);
+    std::vector<std::vector<std::int16_t>> blocks;
+    std::size_t total = 0;
+    Dither dither(info);
     while (true) {
         if (progress && progress->cancelled.load(std::memory_order_relaxed)) return {};
         const sf_count_t n = sf_readf_float(file, chunk.data(), kChunkFrames);
         if (n <= 0) break;
+        if (blocks.empty() || blocks.back().size() + 2 * n > kBlockSamples) {
+            blocks.emplace_back();
+            blocks.back().reserve(kBlockSamples);
+        }
+        std::vector<std::int16_t>& block = blocks.back();
         for (sf_count_t i = 0; i < n; ++i) {
             const float* frame = chunk.data() + i * channels;
-            stereo.push_back(frame[0]);
-            stereo.push_back(channels > 1 ? frame[1] : frame[0]);
+            const float left = frame[0], right = channels > 1 ? frame[1] : frame[0];
+            block.push_back(AudioClip::ToSample(left + dither.Next()));
+            block.push_back(AudioClip::ToSample(right + dither.Next()));
         }
+        total += static_cast<std::size_t>(2 * n);
         if (progress && totalBytes > 0) {
             const float share = static_cast<float>(bytesRead()) / static_cast<float>(totalBytes);
             progress->fraction.store(std::min(share, 0.99f), std::memory_order_relaxed);
         }
+    }
+    std::vector<std::int16_t> stereo;
+    stereo.reserve(total);
+    for (std::vector<std::int16_t>& block : blocks) {
+        stereo.insert(stereo.end(), block.begin(), block.end());
+        std::vector<std::int16_t>().swap(block);
     }
     return stereo;
 }
@@ -102,7 +136,7 @@ bool IsMpeg(const SF_INFO& info) {
 }
 
 std::shared_ptr<const AudioClip> Decode(std::string name, const std::string& label,
-                                        std::span<const std::byte> bytes, int sampleRate,
+                                        std::span<const std::byte> bytes,
                                         DecodeProgress* progress) {
     if (bytes.empty()) {
         Log::Warning("Audio clip :: empty file :: {}", label);
@@ -128,7 +162,7 @@ std::shared_ptr<const AudioClip> Decode(std::string name, const std::string& lab
             reading = &mpegInput;
         }
     }
-    std::vector<float> stereo = ReadStereo(
+    std::vector<std::int16_t> stereo = ReadStereo(
         file.get(), info, bytes.size(), [&] { return static_cast<std::size_t>(reading->position); },
         progress);
     const std::string readError =
@@ -143,9 +177,8 @@ std::shared_ptr<const AudioClip> Decode(std::string name, const std::string& lab
     if (!readError.empty())
         Log::Warning("Audio clip :: decoding stopped early, keeping what was read :: {} :: {}",
                      label, readError);
-    if (info.samplerate != sampleRate) stereo = ResampleStereo(stereo, info.samplerate, sampleRate);
     if (progress) progress->fraction.store(1.0f, std::memory_order_relaxed);
-    return std::make_shared<const AudioClip>(std::move(name), std::move(stereo), sampleRate);
+    return std::make_shared<const AudioClip>(std::move(name), std::move(stereo), info.samplerate);
 }
 
 }  // namespace
@@ -154,7 +187,7 @@ std::string ClipNameFromPath(const std::filesystem::path& path) {
     return path.stem().string();
 }
 
-std::shared_ptr<const AudioClip> DecodeAudioFile(const std::filesystem::path& path, int sampleRate,
+std::shared_ptr<const AudioClip> DecodeAudioFile(const std::filesystem::path& path,
                                                  DecodeProgress* progress) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
@@ -174,14 +207,14 @@ std::shared_ptr<const AudioClip> DecodeAudioFile(const std::filesystem::path& pa
         Log::Warning("Audio clip :: cannot read file :: {}", path.string());
         return nullptr;
     }
-    return Decode(ClipNameFromPath(path), path.string(), bytes, sampleRate, progress);
+    return Decode(ClipNameFromPath(path), path.string(), bytes, progress);
 }
 
 std::shared_ptr<const AudioClip> DecodeAudioMemory(std::string name,
-                                                   std::span<const std::byte> bytes, int sampleRate,
+                                                   std::span<const std::byte> bytes,
                                                    DecodeProgress* progress) {
     const std::string label = "memory :: " + name;
-    return Decode(std::move(name), label, bytes, sampleRate, progress);
+    return Decode(std::move(name), label, bytes, progress);
 }
 
 }  // namespace eng

@@ -1,8 +1,8 @@
 #pragma once
 // Audio decoding: a file or a byte buffer (WAV, FLAC, Ogg, MP3 and whatever else libsndfile reads)
-// becomes an AudioClip of interleaved stereo float PCM at the mixer's rate. Mono becomes two equal
-// channels; beyond two channels the first two are kept. Any thread: the loader calls these on its
-// worker. A missing, empty or unreadable input logs one warning and gives no clip.
+// becomes an AudioClip of interleaved stereo 16-bit PCM at the file's own rate. Mono becomes two
+// equal channels; beyond two channels the first two are kept. Any thread: the loader calls these on
+// its worker. A missing, empty or unreadable input logs one warning and gives no clip.
 #include <atomic>
 #include <cstddef>
 #include <filesystem>
@@ -20,11 +20,11 @@ struct DecodeProgress {
     std::atomic<bool> cancelled{false};  // set to stop a decode early; it then gives no clip
 };
 
-std::shared_ptr<const AudioClip> DecodeAudioFile(const std::filesystem::path& path, int sampleRate,
+std::shared_ptr<const AudioClip> DecodeAudioFile(const std::filesystem::path& path,
                                                  DecodeProgress* progress = nullptr);
 
 std::shared_ptr<const AudioClip> DecodeAudioMemory(std::string name,
-                                                   std::span<const std::byte> bytes, int sampleRate,
+                                                   std::span<const std::byte> bytes,
                                                    DecodeProgress* progress = nullptr);
 
 // A clip's name from its file: the file name without folder and extension.

@@ -14,9 +14,9 @@ struct AudioClipRequest::Job {
     std::shared_ptr<const AudioClip> result;  // written by the decoding thread before `finished`
     std::atomic<bool> finished{false};
 
-    void Run(int sampleRate) {
-        result = path.empty() ? DecodeAudioMemory(name, bytes, sampleRate, &progress)
-                              : DecodeAudioFile(path, sampleRate, &progress);
+    void Run() {
+        result = path.empty() ? DecodeAudioMemory(name, bytes, &progress)
+                              : DecodeAudioFile(path, &progress);
         bytes = {};
         finished.store(true, std::memory_order_release);
     }
@@ -30,7 +30,7 @@ float AudioClipRequest::Progress() const {
     return std::min(job_->progress.fraction.load(std::memory_order_relaxed), 0.99f);
 }
 
-AudioLoader::AudioLoader(int sampleRate, ClipLoading mode) : sampleRate_(sampleRate), mode_(mode) {}
+AudioLoader::AudioLoader(ClipLoading mode) : mode_(mode) {}
 
 AudioLoader::~AudioLoader() {
     {
@@ -44,12 +44,12 @@ AudioLoader::~AudioLoader() {
 }
 
 std::shared_ptr<const AudioClip> AudioLoader::Load(const std::filesystem::path& path) const {
-    return DecodeAudioFile(path, sampleRate_);
+    return DecodeAudioFile(path);
 }
 
 std::shared_ptr<const AudioClip> AudioLoader::LoadFromMemory(
     std::string name, std::span<const std::byte> bytes) const {
-    return DecodeAudioMemory(std::move(name), bytes, sampleRate_);
+    return DecodeAudioMemory(std::move(name), bytes);
 }
 
 std::shared_ptr<AudioClipRequest> AudioLoader::LoadAsync(const std::filesystem::path& path) {
@@ -90,7 +90,7 @@ void AudioLoader::Update() {
             return mode_ == ClipLoading::Deterministic ||
                    job.finished.load(std::memory_order_acquire);
         }
-        if (mode_ == ClipLoading::Deterministic) job.Run(sampleRate_);
+        if (mode_ == ClipLoading::Deterministic) job.Run();
         if (!job.finished.load(std::memory_order_acquire)) return false;
         request->clip_ = std::move(job.result);
         request->done_ = true;
@@ -108,7 +108,7 @@ void AudioLoader::RunWorker() {
             job = std::move(queue_.front());
             queue_.pop_front();
         }
-        job->Run(sampleRate_);
+        job->Run();
     }
 }
 

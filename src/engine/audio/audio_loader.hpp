@@ -46,7 +46,7 @@ private:
 
 class AudioLoader {
 public:
-    AudioLoader(int sampleRate, ClipLoading mode);
+    explicit AudioLoader(ClipLoading mode);
     ~AudioLoader();
     AudioLoader(const AudioLoader&) = delete;
     AudioLoader& operator=(const AudioLoader&) = delete;
@@ -71,7 +71,6 @@ private:
     std::shared_ptr<AudioClipRequest> Enqueue(std::shared_ptr<Job> job);
     void RunWorker();
 
-    int sampleRate_;
     ClipLoading mode_;
     std::vector<std::shared_ptr<AudioClipRequest>> pending_;
 

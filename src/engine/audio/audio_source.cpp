@@ -48,6 +48,7 @@ void AudioSource::Send(const MixerCommand& command) {
 void AudioSource::SendStateChange(const MixerCommand& command, PlayState state, double position) {
     expectedState_ = state;
     expectedTime_ = position;
+    heardFloor_ = position;
     stateSeq_ = mixer_->Send(command);
     if (command.type == MixerCommandType::Stop) stopSeq_ = stateSeq_;
 }
@@ -150,13 +151,19 @@ double AudioSource::SmoothedTime() const {
     const SourceSnapshot& snap = Snapshot();
     const double heard = mixer_->HeardFrames(mixer_->Latest());
     if (heard >= snap.advanceOffset + snap.advanceFrames) return snap.endPosition / snap.clipRate;
-    const double advanced =
-        std::clamp(heard - snap.advanceOffset, 0.0, static_cast<double>(snap.advanceFrames));
-    double position = snap.startPosition + snap.step * advanced;
+    double advanced = std::min(heard - snap.advanceOffset, static_cast<double>(snap.advanceFrames));
+    // Heard from before this buffer (queued buffers of a burst lie ahead): a source that played
+    // from the buffer's start is followed back along its step; one that started in it had not.
+    if (snap.advanceOffset > 0) advanced = std::max(advanced, 0.0);
+    double position = std::max(snap.startPosition + snap.step * advanced, 0.0);
     const double wrapPoint = LoopWrapPoint(snap.startPosition, snap.loop, snap.clipFrames);
     if (snap.loop.on && position >= wrapPoint)
         position = WrapIntoLoop(position, wrapPoint, snap.loop);
-    return position / snap.clipRate;
+    // Never back, unless the loop wraps: a source resumed or sought holds where it was set
+    // until the heard position reaches it.
+    if (!snap.loop.on) position = std::max(position, heardFloor_ * snap.clipRate);
+    heardFloor_ = position / snap.clipRate;
+    return heardFloor_;
 }
 
 void AudioSource::SetTime(double seconds) {

@@ -115,6 +115,7 @@ private:
     std::uint64_t stopSeq_ = 0;     // last Stop
     PlayState expectedState_ = PlayState::Stopped;
     double expectedTime_ = 0.0;
+    mutable double heardFloor_ = 0.0;  // clip seconds SmoothedTime last gave, or was set to
 };
 
 }  // namespace eng

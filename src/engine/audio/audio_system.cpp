@@ -15,11 +15,9 @@ AudioSystem* AudioSystem::Current() {
 }
 
 AudioSystem::AudioSystem(AudioSettings settings)
-    : mixer_(std::move(settings.mixer)),
-      loader_(mixer_.SampleRate(), settings.loading),
-      previous_(gCurrent) {
+    : mixer_(std::move(settings.mixer)), loader_(settings.loading), previous_(gCurrent) {
     gCurrent = this;
-    RegisterAudioClipResources(mixer_.SampleRate());
+    RegisterAudioClipResources();
     if (settings.output == AudioOutput::Silent) {
         Log::Info("Audio :: running silent");
         return;
@@ -36,7 +34,7 @@ AudioSystem::~AudioSystem() {
     device_.Close();
     if (gCurrent != this) return;
     gCurrent = previous_;
-    if (previous_) RegisterAudioClipResources(previous_->mixer_.SampleRate());
+    if (previous_) RegisterAudioClipResources();
 }
 
 void AudioSystem::Update(double unscaledSeconds) {

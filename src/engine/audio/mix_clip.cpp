@@ -7,22 +7,24 @@ namespace {
 
 // The straight run, the hot loop. Within a run the position steps in 32.32 fixed point: one
 // integer add per frame and no double-to-integer conversion; the run's start comes from the exact
-// double position, so the rounding of the step (2^-32 frames) never accumulates across runs.
-void MixRun(const float* __restrict data, double position, double step, float* __restrict out,
-            int run, float gain, float gainStep) {
+// double position, so the rounding of the step (2^-32 frames) never accumulates across runs. The
+// gain carries the 16-bit samples' scale.
+void MixRun(const std::int16_t* __restrict data, double position, double step,
+            float* __restrict out, int run, float gain, float gainStep) {
     constexpr double kOne = 4294967296.0;
     const auto first = static_cast<std::int64_t>(position);
-    const float* base = data + 2 * first;
+    const std::int16_t* base = data + 2 * first;
     std::uint64_t fixed =
         static_cast<std::uint64_t>((position - static_cast<double>(first)) * kOne);
     const auto fixedStep = static_cast<std::uint64_t>(step * kOne);
     constexpr float kFraction = 1.0f / 4294967296.0f;
     for (int j = 0; j < run; ++j) {
-        const float* s = base + 2 * (fixed >> 32);
+        const std::int16_t* s = base + 2 * (fixed >> 32);
         const float t = static_cast<float>(static_cast<std::uint32_t>(fixed)) * kFraction;
         const float g = gain + gainStep * static_cast<float>(j);
-        out[2 * j] += (s[0] + (s[2] - s[0]) * t) * g;
-        out[2 * j + 1] += (s[1] + (s[3] - s[1]) * t) * g;
+        const float l0 = s[0], r0 = s[1], l1 = s[2], r1 = s[3];
+        out[2 * j] += (l0 + (l1 - l0) * t) * g;
+        out[2 * j + 1] += (r0 + (r1 - r0) * t) * g;
         fixed += fixedStep;
     }
 }
@@ -31,7 +33,10 @@ void MixRun(const float* __restrict data, double position, double step, float* _
 
 int MixClip(const AudioClip& clip, ClipCursor& cursor, double step, float* out, int begin, int end,
             float gain, float gainStep) {
-    const float* data = clip.Samples().data();
+    const std::int16_t* data = clip.Samples().data();
+    // Gains are per unit sample; the 16-bit scale joins them here.
+    gain *= AudioClip::kSampleScale;
+    gainStep *= AudioClip::kSampleScale;
     const std::int64_t frames = clip.Frames();
     const LoopSpan& loop = cursor.loop;
     double position = cursor.position;
@@ -74,8 +79,9 @@ int MixClip(const AudioClip& clip, ClipCursor& cursor, double step, float* out, 
                     nextRight = data[2 * wrapped + 1];
                 }
             }
-            out[2 * i] += (data[2 * k] + (nextLeft - data[2 * k]) * t) * gain;
-            out[2 * i + 1] += (data[2 * k + 1] + (nextRight - data[2 * k + 1]) * t) * gain;
+            const float left = data[2 * k], right = data[2 * k + 1];
+            out[2 * i] += (left + (nextLeft - left) * t) * gain;
+            out[2 * i + 1] += (right + (nextRight - right) * t) * gain;
             gain += gainStep;
             ++i;
             position += step;

@@ -61,9 +61,15 @@ const MixerSnapshot& Mixer::Latest() const {
 }
 
 double Mixer::HeardFrames(const MixerSnapshot& snap) const {
-    if (!snap.smoothed) return snap.bufferFrames;
-    const double elapsed = (Now() - snap.timestamp) * settings_.sampleRate;
-    return std::clamp(elapsed, 0.0, static_cast<double>(snap.bufferFrames));
+    if (!snap.smoothed || !snap.clock.valid) return snap.bufferFrames;
+    // The fitted line, never back, and never more than a buffer past what has been mixed: a
+    // callback may come up to a buffer late while the device still plays, but a device that
+    // stalls longer is not followed into frames it never had.
+    const double mixed = static_cast<double>(snap.framesMixed);
+    const double heard =
+        std::max(std::min(snap.clock.FramesAt(Now()), mixed + snap.bufferFrames), heardFloor_);
+    heardFloor_ = heard;
+    return heard - (mixed - snap.bufferFrames);
 }
 
 double Mixer::Time() const {

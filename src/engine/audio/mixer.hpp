@@ -17,9 +17,10 @@
 //
 // Clocks. Time() is the mixer clock: frames mixed / sample rate, the clock PlayScheduled and
 // StopScheduled are given in. SmoothedTime() is the position the listener is at: on a device it is
-// the start of the buffer last handed over plus the timer's time since then, capped at that
-// buffer's end, so it moves smoothly between callbacks and never goes backwards; silent, it is
-// exactly Time().
+// read from a line of mixer frames against the timer that the audio side fits to the callbacks
+// (audio_clock_fit.hpp), so that late or bursty callbacks neither jump nor jitter it; it never
+// runs more than a buffer past what has been mixed and never goes backwards. Silent, it is exactly
+// Time().
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -116,7 +117,8 @@ private:
     void HoldOneShot(std::uint64_t seq, std::shared_ptr<const AudioClip> clip);
     const MixerSnapshot& Latest() const;
     double Now() const { return settings_.timer(); }
-    // Frames of the last buffer the listener has heard, by the timer.
+    // Where the listener is, in frames from the start of the last buffer handed over: negative
+    // while a burst of buffers is queued ahead of what is heard.
     double HeardFrames(const MixerSnapshot& snap) const;
 
     MixerSettings settings_;
@@ -124,6 +126,7 @@ private:
     mutable TripleBuffer<MixerSnapshot> published_;
     MixerCore core_;
     std::vector<float> silentBuffer_;
+    mutable double heardFloor_ = 0.0;  // the heard position last read, in mixer frames
     double silentCarry_ = 0.0;
     bool deviceOutput_ = false;
     bool warnedSilentWithDevice_ = false;

@@ -15,7 +15,8 @@ MixerCore::MixerCore(int sampleRate, int maxSources, int maxVoices,
       commands_(commands),
       published_(published),
       sources_(static_cast<std::size_t>(maxSources)),
-      voices_(static_cast<std::size_t>(maxVoices)) {
+      voices_(static_cast<std::size_t>(maxVoices)),
+      fit_(sampleRate) {
     groupVolume_.fill(1.0f);
 }
 
@@ -251,7 +252,9 @@ void MixerCore::Render(float* out, int frames, double timestamp, bool smoothed) 
         snap.voiceSeqs[v] = voice.slot < 0 ? 0 : voice.seq;
         if (voice.slot >= 0) ++snap.sources[static_cast<std::size_t>(voice.slot)].oneShots;
     }
+    if (smoothed && frames > 0) fit_.Observe(timestamp, clock_);
     clock_ += frames;
+    snap.clock = fit_.Line();
     snap.processedSeq = processedSeq_;
     snap.framesMixed = clock_;
     snap.bufferFrames = frames;

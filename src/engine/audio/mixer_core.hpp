@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/audio/audio_clock_fit.hpp"
 #include "engine/audio/mixer_state.hpp"
 #include "engine/audio/spsc_queue.hpp"
 #include "engine/audio/triple_buffer.hpp"
@@ -71,6 +72,7 @@ private:
     std::array<bool, kMaxGroups> groupMuted_{};
     float masterVolume_ = 1.0f;
     std::int64_t clock_ = 0;  // frames mixed
+    AudioClockFit fit_;
     std::uint64_t processedSeq_ = 0;
 };
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/audio/audio_clock_fit.hpp"
+
 namespace eng {
 
 class AudioClip;
@@ -87,7 +89,8 @@ struct MixerSnapshot {
     std::int64_t framesMixed = 0;    // mixer clock at the end of the buffer
     int bufferFrames = 0;            // length of the buffer
     double timestamp = 0.0;          // timer reading when the buffer was asked for
-    bool smoothed = false;           // true on a device: interpolate with the timer
+    bool smoothed = false;           // true on a device: the heard position comes from `clock`
+    AudioClockLine clock;            // mixer frames against the timer, fitted on the audio side
     std::vector<SourceSnapshot> sources;
     std::vector<std::uint64_t> voiceSeqs;  // command seq of each one-shot voice, 0 when free
 };

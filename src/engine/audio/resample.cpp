@@ -3,22 +3,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace eng {
 
-std::vector<float> ResampleStereo(const std::vector<float>& input, int fromRate, int toRate) {
-    if (fromRate == toRate || fromRate <= 0 || toRate <= 0) return input;
-    const std::int64_t inFrames = static_cast<std::int64_t>(input.size() / 2);
-    if (inFrames == 0) return {};
-    const double ratio = static_cast<double>(fromRate) / toRate;
+std::shared_ptr<const AudioClip> ResampledClip(std::shared_ptr<const AudioClip> clip, int rate) {
+    if (!clip || rate <= 0 || clip->SampleRate() == rate) return clip;
+    const std::int64_t inFrames = clip->Frames();
+    const double ratio = static_cast<double>(clip->SampleRate()) / rate;
     const auto outFrames =
         static_cast<std::int64_t>(std::llround(static_cast<double>(inFrames) / ratio));
-    std::vector<float> out(static_cast<std::size_t>(outFrames) * 2);
+    std::vector<std::int16_t> out(static_cast<std::size_t>(std::max<std::int64_t>(outFrames, 0)) *
+                                  2);
     const auto at = [&](std::int64_t frame, int channel) {
         frame = std::clamp<std::int64_t>(frame, 0, inFrames - 1);
-        return input[static_cast<std::size_t>(frame * 2 + channel)];
+        return clip->Sample(static_cast<std::size_t>(frame * 2 + channel));
     };
-    for (std::int64_t i = 0; i < outFrames; ++i) {
+    for (std::int64_t i = 0; i < outFrames && inFrames > 0; ++i) {
         const double position = static_cast<double>(i) * ratio;
         const auto k = static_cast<std::int64_t>(position);
         const auto t = static_cast<float>(position - static_cast<double>(k));
@@ -27,10 +28,11 @@ std::vector<float> ResampleStereo(const std::vector<float>& input, int fromRate,
             const float a = -0.5f * y0 + 1.5f * y1 - 1.5f * y2 + 0.5f * y3;
             const float b = y0 - 2.5f * y1 + 2.0f * y2 - 0.5f * y3;
             const float d = -0.5f * y0 + 0.5f * y2;
-            out[static_cast<std::size_t>(i * 2 + c)] = ((a * t + b) * t + d) * t + y1;
+            out[static_cast<std::size_t>(i * 2 + c)] =
+                AudioClip::ToSample(((a * t + b) * t + d) * t + y1);
         }
     }
-    return out;
+    return std::make_shared<const AudioClip>(clip->Name(), std::move(out), rate);
 }
 
 }  // namespace eng

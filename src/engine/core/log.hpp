@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ namespace eng {
 enum class LogLevel { Info = 0, Warning = 1, Error = 2, Off = 3 };
 
 using LogSink = std::function<void(LogLevel, std::string_view)>;
+
+// "info", "warning", "error" or "off" (any case), or nothing.
+std::optional<LogLevel> ParseLogLevel(std::string_view name);
 
 class Log {
 public:

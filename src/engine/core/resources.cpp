@@ -98,6 +98,10 @@ void Resources::SetDeterministic(bool deterministic) {
     S().deterministic = deterministic;
 }
 
+bool Resources::IsDeterministic() {
+    return S().deterministic;
+}
+
 void Resources::RegisterAny(std::type_index type, std::vector<std::string> extensions,
                             AnyLoader load, LoaderThreading threading) {
     for (auto& l : S().loaders)
@@ -174,6 +178,31 @@ void Resources::StartAsync(std::type_index type, std::string_view path,
         !S().deterministic)
         p.work = std::async(std::launch::async, loader->load, *p.file);
     S().pending.push_back(std::move(p));
+}
+
+std::shared_ptr<PreloadOperation> Resources::Preload(const std::vector<AssetRef>& assets) {
+    auto op = std::make_shared<PreloadOperation>();
+    op->total_ = op->waiting_ = assets.size();
+    if (assets.empty()) {
+        op->SetProgress(1.0f);
+        op->Complete();
+        return op;
+    }
+    // Each part reports to the whole through a weak link: a dropped preload frees at once.
+    std::weak_ptr<PreloadOperation> whole = op;
+    for (const AssetRef& asset : assets) {
+        StartAsync(asset.type, asset.path, std::make_shared<AsyncOperation>(),
+                   [whole](std::shared_ptr<void> loaded) {
+                       auto preload = whole.lock();
+                       if (!preload) return;
+                       if (loaded) preload->held_.push_back(std::move(loaded));
+                       --preload->waiting_;
+                       preload->SetProgress(1.0f - static_cast<float>(preload->waiting_) /
+                                                       static_cast<float>(preload->total_));
+                       if (preload->waiting_ == 0) preload->Complete();
+                   });
+    }
+    return op;
 }
 
 void Resources::Poll() {

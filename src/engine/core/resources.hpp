@@ -25,6 +25,32 @@ struct TextAsset {
 
 enum class LoaderThreading { MainThread, AnyThread };
 
+// An asset named by its kind and path, for lists of what a recipe will load.
+struct AssetRef {
+    std::type_index type;
+    std::string path;
+
+    template <class T>
+    static AssetRef Of(std::string path) {
+        return {typeid(T), std::move(path)};
+    }
+    bool operator==(const AssetRef&) const = default;
+};
+
+// Several background loads as one: done once every asset has arrived (a missing one is logged
+// and skipped), and while it lives it holds what it loaded, so nothing is released before the
+// caller has used it.
+class PreloadOperation : public AsyncOperation {
+public:
+    const std::vector<std::shared_ptr<void>>& Held() const { return held_; }
+
+private:
+    friend class Resources;
+    std::vector<std::shared_ptr<void>> held_;
+    std::size_t waiting_ = 0;
+    std::size_t total_ = 0;
+};
+
 template <class T>
 class ResourceRequest : public AsyncOperation {
 public:
@@ -44,6 +70,7 @@ public:
     static const std::vector<std::filesystem::path>& Roots();
     // Deterministic runs finish background loads on the next frame instead of on a thread.
     static void SetDeterministic(bool deterministic);
+    static bool IsDeterministic();
 
     template <class T>
     static void RegisterLoader(std::vector<std::string> extensions,
@@ -85,6 +112,10 @@ public:
         });
         return request;
     }
+    // Loads every asset in the background (on worker threads where their loaders allow it), so
+    // that building what uses them afterwards finds them in the cache instead of decoding on the
+    // main thread.
+    static std::shared_ptr<PreloadOperation> Preload(const std::vector<AssetRef>& assets);
     // Loads whatever kind of asset is at the path (the first kind whose file exists).
     static std::shared_ptr<void> LoadAny(std::string_view path);
     static bool Exists(std::string_view path);

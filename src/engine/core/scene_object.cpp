@@ -1,12 +1,42 @@
 #include "engine/core/scene_object.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/world.hpp"
 
 namespace eng {
+namespace {
+
+// Handles to the items of a list, taken before handlers run (they may add, remove or destroy
+// items). Lists of up to kInline items stay on the stack, so that activating or deactivating a
+// tree (a list view recycling its cells) allocates nothing.
+template <class T>
+class RefSnapshot {
+public:
+    static constexpr std::size_t kInline = 32;
+
+    explicit RefSnapshot(const std::vector<std::unique_ptr<T>>& items) : size_(items.size()) {
+        if (size_ > kInline) heap_.reserve(size_);
+        for (std::size_t i = 0; i < size_; ++i) {
+            if (size_ > kInline)
+                heap_.emplace_back(items[i].get());
+            else
+                inline_[i] = items[i].get();
+        }
+    }
+    const Ref<T>* begin() const { return size_ > kInline ? heap_.data() : inline_.data(); }
+    const Ref<T>* end() const { return begin() + size_; }
+
+private:
+    std::size_t size_;
+    std::array<Ref<T>, kInline> inline_;
+    std::vector<Ref<T>> heap_;
+};
+
+}  // namespace
 
 SceneObject::SceneObject(World& world, Scene* scene, std::string name)
     : world_(world), scene_(scene), name_(std::move(name)) {}
@@ -29,9 +59,7 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_ && !destroying_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    std::vector<Ref<Component>> snapshot;
-    for (const auto& c : components_)
-        snapshot.emplace_back(c.get());
+    const RefSnapshot<Component> snapshot(components_);
     for (const Ref<Component>& ref : snapshot) {
         Component* c = ref.Get();
         if (!c) continue;
@@ -47,9 +75,7 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
             c->StopAllRoutines();
         }
     }
-    std::vector<Ref<SceneObject>> children;
-    for (const auto& child : children_)
-        children.emplace_back(child.get());
+    const RefSnapshot<SceneObject> children(children_);
     for (const Ref<SceneObject>& child : children)
         if (child) child->UpdateActiveInHierarchy(activeInHierarchy_);
 }

@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/handle.hpp"
+#include "engine/core/resources.hpp"
 
 namespace eng {
 
@@ -18,10 +20,13 @@ public:
     using Recipe = std::function<void(SceneObject& root)>;
 
     Template() = default;
-    Template(std::string name, Recipe recipe)
-        : name_(std::move(name)), recipe_(std::move(recipe)) {}
+    // `assets`: what the recipe loads, so that a caller can load it in the background first
+    // (Resources::Preload) and building the tree then takes no decoding on the main thread.
+    Template(std::string name, Recipe recipe, std::vector<AssetRef> assets = {})
+        : name_(std::move(name)), recipe_(std::move(recipe)), assets_(std::move(assets)) {}
 
     const std::string& Name() const { return name_; }
+    const std::vector<AssetRef>& Assets() const { return assets_; }
     explicit operator bool() const { return static_cast<bool>(recipe_); }
     void Build(SceneObject& root) const {
         if (recipe_) recipe_(root);
@@ -30,6 +35,7 @@ public:
 private:
     std::string name_;
     Recipe recipe_;
+    std::vector<AssetRef> assets_;
 };
 
 // Templates known by name: the game registers its recipes at start, resources look them up.

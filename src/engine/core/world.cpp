@@ -147,9 +147,10 @@ void World::DestroyImmediate(Component* component) {
     if (component && !component->destroying_) DestroyComponentNow(*component);
 }
 
-void World::NotifyDestroy(SceneObject& o) {
+void World::NotifyDestroy(SceneObject& o, std::vector<Ref<SceneObject>>* told) {
     if (o.destroying_) return;
     Ref<SceneObject> self(&o);
+    if (told) told->push_back(self);
     bool wasActive = o.activeInHierarchy_;
     o.destroying_ = true;
     o.activeInHierarchy_ = false;
@@ -173,15 +174,18 @@ void World::NotifyDestroy(SceneObject& o) {
     for (const auto& child : o.children_)
         children.emplace_back(child.get());
     for (const Ref<SceneObject>& child : children)
-        if (child) NotifyDestroy(*child);
+        if (child) NotifyDestroy(*child, told);
 }
 
 void World::DestroyObjectNow(SceneObject& o) {
     Ref<SceneObject> ref(&o);
-    NotifyDestroy(o);
-    if (!ref) return;
-    std::unique_ptr<SceneObject> doomed = o.Detach();
-    doomed.reset();
+    std::vector<Ref<SceneObject>> told;
+    NotifyDestroy(o, &told);
+    if (ref) o.Detach().reset();
+    // An object told it goes but moved out of the tree on the way (by a destroy handler) is not
+    // freed with it: free it on its own, so that its handles read empty too.
+    for (const Ref<SceneObject>& escaped : told)
+        if (SceneObject* left = escaped.Get()) left->Detach().reset();
 }
 
 void World::DestroyComponentNow(Component& c) {

@@ -147,7 +147,8 @@ private:
     void Disable(Component& c);
     void DestroyComponentNow(Component& c);
     void DestroyObjectNow(SceneObject& o);
-    void NotifyDestroy(SceneObject& o);
+    // Tells the object and its children they go. Every object told is added to `told`.
+    void NotifyDestroy(SceneObject& o, std::vector<Ref<SceneObject>>* told = nullptr);
     void RunHooks(FramePhase phase);
     void RunStarts();
     void CallAll(void (Component::*method)());

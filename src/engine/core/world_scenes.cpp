@@ -96,6 +96,8 @@ void World::ActivateScene(const std::string& name) {
     if (it->second.build) it->second.build(*this);
     EndBatch();
     preloadedAssets_.clear();
+    // What the old scene alone used goes now; what the new one shares with it stays loaded.
+    Resources::UnloadUnused();
     if (op) op->Complete();
 }
 

@@ -41,6 +41,15 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER:
             return Key::Enter;
+        case SDL_SCANCODE_0:
+        case SDL_SCANCODE_KP_0:
+            return Key::Digit0;
+        case SDL_SCANCODE_1:
+        case SDL_SCANCODE_KP_1:
+            return Key::Digit1;
+        case SDL_SCANCODE_2:
+        case SDL_SCANCODE_KP_2:
+            return Key::Digit2;
         default:
             break;
     }

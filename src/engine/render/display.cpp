@@ -76,6 +76,12 @@ Vec2 Display::WindowToPixels(Vec2 p) const {
     return {p.x * pixels.x / static_cast<float>(w), p.y * pixels.y / static_cast<float>(h)};
 }
 
+int Display::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (!window_ || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 bool Display::PumpEvents() {
     if (mode_ == DisplayMode::Headless) return !quit_;
     SDL_Event e;

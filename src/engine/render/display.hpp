@@ -40,6 +40,9 @@ public:
     // high-density screens.
     Vec2 WindowToPixels(Vec2 windowPoint) const;
 
+    // The window's display refresh rate in hertz; 0 when unknown or headless.
+    int RefreshRate() const;
+
     // Reads every pending event; false once the window has been closed.
     bool PumpEvents();
     int AddEventListener(std::function<void(const SDL_Event&)> listener);

@@ -17,9 +17,16 @@ struct Sprite {
     Rect rect;               // pixels, from the bottom-left of the texture
     Vec2 pivot{0.5f, 0.5f};  // fraction of rect
     float pixelsPerUnit = 100;
+    // For a sprite trimmed out of a larger frame (sprite_atlas.hpp): that whole frame, in pixels
+    // from the bottom-left of rect. Width 0 when the sprite is its whole frame.
+    Rect frame;
 
     // Size in world units.
     Vec2 WorldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+    // The whole frame in pixels from the bottom-left of rect: `frame`, or rect itself.
+    Rect WholeFrame() const {
+        return frame.width > 0 ? frame : Rect{0, 0, rect.width, rect.height};
+    }
 
     // The rectangle as texture coordinates for Renderer::DrawQuad (0..1, y down); empty without
     // a texture.

@@ -95,6 +95,10 @@ AtlasTable ParseAtlasText(std::string_view text) {
         entry.repeat = !fresh;
         if (fresh) {
             if (!number(e, "width", entry.width) || !number(e, "height", entry.height)) break;
+            if (!number(e, "frameX", entry.frameX) || !number(e, "frameY", entry.frameY) ||
+                !number(e, "frameWidth", entry.frameWidth) ||
+                !number(e, "frameHeight", entry.frameHeight))
+                break;
             ++table.spriteCount;
         }
         table.entries.push_back(std::move(entry));
@@ -120,6 +124,13 @@ SpriteAtlas::SpriteAtlas(std::shared_ptr<Texture> texture, const AtlasTable& tab
         // The atlas measures from the top of the sheet, sprites from the bottom.
         sprite->rect = {e.x, sheetHeight - e.y - e.height, e.width, e.height};
         sprite->pivot = {0.5f, 0.0f};
+        if (e.frameWidth > 0 && e.frameHeight > 0 && e.width > 0 && e.height > 0) {
+            // The whole frame's bottom centre, in the trimmed rectangle's fractions.
+            sprite->frame = {e.frameX, e.height - e.frameY - e.frameHeight, e.frameWidth,
+                             e.frameHeight};
+            sprite->pivot = {(sprite->frame.x + e.frameWidth * 0.5f) / e.width,
+                             sprite->frame.y / e.height};
+        }
         sprite->pixelsPerUnit = pixelsPerUnit;
         sprites_.push_back(std::move(sprite));
     }

@@ -5,7 +5,10 @@
 // element and attribute is ignored. Numbers use a point as the decimal separator whatever the
 // locale. Two frames whose x and y have the same whole-number parts are one frame (packers list a
 // repeated frame once per use): it is cut once, and each of its names finds it. Each sprite's pivot
-// is its bottom centre. Parsing and cutting run on any thread; the resource loader
+// is the bottom centre of its frame. A trimmed frame (frameWidth and frameHeight given) is the
+// visible part of a larger frame: frameX and frameY are minus its offset in that frame, and the
+// pivot stays at the whole frame's bottom centre, so the trimmed sprite draws where the whole one
+// would. Parsing and cutting run on any thread; the resource loader
 // (image_loaders.hpp) reads "path.xml" with the sheet "path.png".
 #include <cstddef>
 #include <memory>
@@ -26,8 +29,10 @@ struct AtlasEntry {
     std::string name;
     float x = 0, y = 0;
     float width = 0, height = 0;  // not read for a repeat
-    std::size_t sprite = 0;       // the sprite this entry names
-    bool repeat = false;          // an earlier entry is the same frame
+    // The whole frame of a trimmed entry (frameWidth and frameHeight above 0); not for a repeat.
+    float frameX = 0, frameY = 0, frameWidth = 0, frameHeight = 0;
+    std::size_t sprite = 0;  // the sprite this entry names
+    bool repeat = false;     // an earlier entry is the same frame
 };
 
 // The whole atlas text as read. On an error (not well-formed XML, a number that does not parse)

@@ -5,21 +5,21 @@
 
 namespace eng {
 
-std::array<Vec2, 4> SpriteRenderer::WorldCorners() const {
-    const Affine m = GetTransform().LocalToWorld();
-    if (!sprite_) {
-        Vec2 at = m.Apply(Vec3::Zero()).XY();
-        return {at, at, at, at};
-    }
-    Vec2 size = sprite_->WorldSize();
-    float left = -sprite_->pivot.x * size.x, right = left + size.x;
-    float bottom = -sprite_->pivot.y * size.y, top = bottom + size.y;
+namespace {
+
+// The corners of `area` (pixels from the bottom-left of the sprite's rect) in world space.
+std::array<Vec2, 4> CornersOf(const Sprite& sprite, const Rect& area, const Affine& m, bool flipX,
+                              bool flipY) {
+    const float ppu = sprite.pixelsPerUnit;
+    const Vec2 pivot{sprite.pivot.x * sprite.rect.width, sprite.pivot.y * sprite.rect.height};
+    float left = (area.x - pivot.x) / ppu, right = left + area.width / ppu;
+    float bottom = (area.y - pivot.y) / ppu, top = bottom + area.height / ppu;
     // A flip mirrors the sprite about its pivot, the object's origin.
-    if (flipX_) {
+    if (flipX) {
         left = -left;
         right = -right;
     }
-    if (flipY_) {
+    if (flipY) {
         bottom = -bottom;
         top = -top;
     }
@@ -27,8 +27,22 @@ std::array<Vec2, 4> SpriteRenderer::WorldCorners() const {
     return {world(left, bottom), world(right, bottom), world(right, top), world(left, top)};
 }
 
+}  // namespace
+
+std::array<Vec2, 4> SpriteRenderer::WorldCorners() const {
+    const Affine m = GetTransform().LocalToWorld();
+    if (!sprite_) {
+        Vec2 at = m.Apply(Vec3::Zero()).XY();
+        return {at, at, at, at};
+    }
+    return CornersOf(*sprite_, {0, 0, sprite_->rect.width, sprite_->rect.height}, m, flipX_,
+                     flipY_);
+}
+
 Rect SpriteRenderer::Bounds() const {
-    return BoundingRect(WorldCorners());
+    const Affine m = GetTransform().LocalToWorld();
+    if (!sprite_) return BoundingRect(WorldCorners());
+    return BoundingRect(CornersOf(*sprite_, sprite_->WholeFrame(), m, flipX_, flipY_));
 }
 
 void SpriteRenderer::Draw(Renderer& renderer, const CameraView& view) {

@@ -31,7 +31,8 @@ public:
     // The sprite's corners in world units: bottom-left, bottom-right, top-right, top-left of the
     // unflipped sprite. All at the object's position when there is no sprite.
     std::array<Vec2, 4> WorldCorners() const;
-    // The world-axis box around the drawn sprite (x, y: its bottom-left corner, y up).
+    // The world-axis box around the sprite's whole frame (x, y: its bottom-left corner, y up):
+    // for a trimmed sprite the frame it was cut from, so that poses of one size have one box.
     Rect Bounds() const;
 
     void Draw(Renderer& renderer, const CameraView& view) override;

@@ -13,19 +13,32 @@ std::uint32_t PixelImage::At(int x, int y) const {
            p[3];
 }
 
-Texture::Texture(std::string name, PixelImage pixels)
-    : name_(std::move(name)), pixels_(std::move(pixels)) {}
+Texture::Texture(std::string name, PixelImage pixels, TexturePixels keep)
+    : name_(std::move(name)), pixels_(std::move(pixels)), keep_(keep) {}
 
 Texture::~Texture() {
     if (device_) SDL_DestroyTexture(device_);
 }
 
 SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer) {
-    if (device_ && deviceOwner_ == renderer) return device_;
+    if (device_ && deviceOwner_ == renderer) {
+        if (deviceVersion_ == version_) return device_;
+        if (deviceWidth_ == pixels_.width && deviceHeight_ == pixels_.height) {
+            SDL_UpdateTexture(device_, nullptr, pixels_.rgba.data(), pixels_.width * 4);
+            deviceVersion_ = version_;
+            return device_;
+        }
+    }
     if (device_) SDL_DestroyTexture(device_);
     device_ = nullptr;
     deviceOwner_ = renderer;
     if (pixels_.width <= 0 || pixels_.height <= 0) return nullptr;
+    if (pixels_.rgba.empty()) {
+        // Uploaded to a renderer that has gone: the pixels went with the upload.
+        if (!warnedNoPixels_) Log::Error("Texture :: {} was uploaded to another renderer", name_);
+        warnedNoPixels_ = true;
+        return nullptr;
+    }
     device_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                 pixels_.width, pixels_.height);
     if (!device_) {
@@ -33,7 +46,11 @@ SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer) {
         return nullptr;
     }
     SDL_UpdateTexture(device_, nullptr, pixels_.rgba.data(), pixels_.width * 4);
+    deviceWidth_ = pixels_.width;
+    deviceHeight_ = pixels_.height;
+    deviceVersion_ = version_;
     SDL_SetTextureBlendMode(device_, SDL_BLENDMODE_BLEND);
+    if (keep_ == TexturePixels::FreedOnUpload) std::vector<std::uint8_t>().swap(pixels_.rgba);
     return device_;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// Textures: decoded RGBA pixels (kept on the CPU so that loads can run on any thread and tools
-// and tests can read them without a display), uploaded to the renderer's device on first draw.
-// Create and read on any thread; upload and draw on the main thread.
+// Textures: decoded RGBA pixels, made on the CPU so that loads can run on any thread and tools and
+// tests can read them without a display, uploaded to the renderer's device on first draw. Once
+// uploaded the CPU copy is freed (a texture lives on the device from then on; its size stays
+// readable), so a texture drawn in a window is held once, not twice; a texture whose pixels change
+// while it is shown (a video) keeps them. Create and read on any thread; upload and draw on the
+// main thread.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,9 +24,12 @@ struct PixelImage {
     std::uint32_t At(int x, int y) const;  // 0xRRGGBBAA
 };
 
+// Whether the CPU pixels outlive the upload.
+enum class TexturePixels { FreedOnUpload, Kept };
+
 class Texture {
 public:
-    Texture(std::string name, PixelImage pixels);
+    Texture(std::string name, PixelImage pixels, TexturePixels keep = TexturePixels::FreedOnUpload);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -31,7 +37,14 @@ public:
     const std::string& Name() const { return name_; }
     int Width() const { return pixels_.width; }
     int Height() const { return pixels_.height; }
+    // The CPU pixels; empty once the texture has been uploaded, unless they are kept.
     const PixelImage& Pixels() const { return pixels_; }
+    // The pixels to change in place (a video frame), on a texture that keeps them; the device
+    // copy is updated on its next use. Main thread only.
+    PixelImage& EditPixels() {
+        ++version_;
+        return pixels_;
+    }
 
     // The device texture for this renderer, made on first use (main thread).
     SDL_Texture* DeviceTexture(SDL_Renderer* renderer);
@@ -41,6 +54,12 @@ private:
     PixelImage pixels_;
     SDL_Texture* device_ = nullptr;
     SDL_Renderer* deviceOwner_ = nullptr;
+    TexturePixels keep_;
+    bool warnedNoPixels_ = false;
+    int deviceWidth_ = 0;
+    int deviceHeight_ = 0;
+    unsigned version_ = 0;
+    unsigned deviceVersion_ = 0;
 };
 
 }  // namespace eng

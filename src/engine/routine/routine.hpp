@@ -19,6 +19,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/small_pool.hpp"
+
 namespace eng {
 
 class AsyncOperation;
@@ -124,6 +126,13 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+
+        // Routine frames come from the small-object pool: starting a routine in play (one per
+        // hit, say) allocates nothing once the pool is warm.
+        static void* operator new(std::size_t size) { return PoolAllocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            PoolFree(frame, size);
+        }
     };
 
     Routine() = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/small_pool.hpp"
 #include "engine/core/time.hpp"
 #include "engine/routine/routine.hpp"
 
@@ -18,7 +19,7 @@ namespace eng {
 
 class Component;
 
-struct RoutineState {
+struct RoutineState : Pooled {
     std::uint64_t id = 0;
     Component* owner = nullptr;  // cleared when the owner stops it; never dangling while set
     Routine top;

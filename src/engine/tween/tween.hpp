@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/core/handle.hpp"
+#include "engine/core/small_pool.hpp"
 #include "engine/tween/ease.hpp"
 #include "engine/tween/tween_types.hpp"
 
@@ -16,7 +17,8 @@ namespace eng {
 class TweenManager;
 class TweenSequence;
 
-class Tween : public Object {
+// Pooled: making a tween in play allocates nothing once the pool is warm.
+class Tween : public Object, public Pooled {
 public:
     ~Tween() override;
     Tween(const Tween&) = delete;
@@ -67,6 +69,7 @@ private:
     TweenManager* manager_ = nullptr;
     TweenSequence* parent_ = nullptr;
     Ref<Object> target_;
+    HandleId targetObject_;  // the scene object of a component target, so Kill(object) finds it
     bool hasTarget_ = false;
     TweenKey id_;
 

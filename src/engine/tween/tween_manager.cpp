@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/component.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/scene_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tween/shake_tween.hpp"
 #include "engine/tween/tween_sequence.hpp"
@@ -73,6 +75,8 @@ TweenHandle TweenManager::Add(std::unique_ptr<Tween> tween, Ref<Object> target) 
     raw->manager_ = this;
     raw->target_ = target;
     raw->hasTarget_ = target.Id().generation != 0;
+    if (auto* component = dynamic_cast<Component*>(target.Get()))
+        raw->targetObject_ = component->Owner().Handle();
     if (world_->InFrame()) raw->bornFrame_ = world_->GetTime().frameCount;
     tweens_.push_back(std::move(tween));
     return TweenHandle(raw);
@@ -179,14 +183,17 @@ void TweenManager::KillTween(Tween& t, Completion completion) {
 
 bool TweenManager::Matches(const Tween& t, const TweenKey& key) const {
     if (key.Empty() || t.killed_) return false;
-    return (t.hasTarget_ && key.IsObject(t.target_.Id())) || t.id_ == key;
+    return (t.hasTarget_ && (key.IsObject(t.target_.Id()) || key.IsObject(t.targetObject_))) ||
+           t.id_ == key;
 }
 
 int TweenManager::Kill(const TweenKey& key, Completion completion) {
     int count = 0;
     {
         BusyScope busy(busy_);
-        for (std::size_t i = 0; i < tweens_.size(); ++i)
+        // Only the tweens there now: one that a completion callback makes is a new tween.
+        const std::size_t existing = tweens_.size();
+        for (std::size_t i = 0; i < existing; ++i)
             if (Tween* t = tweens_[i].get(); t && Matches(*t, key)) {
                 KillTween(*t, completion);
                 ++count;
@@ -200,7 +207,8 @@ int TweenManager::Complete(const TweenKey& key) {
     int count = 0;
     {
         BusyScope busy(busy_);
-        for (std::size_t i = 0; i < tweens_.size(); ++i)
+        const std::size_t existing = tweens_.size();
+        for (std::size_t i = 0; i < existing; ++i)
             if (Tween* t = tweens_[i].get(); t && Matches(*t, key) && !t->completed_) {
                 CompleteTween(*t);
                 ++count;
@@ -233,7 +241,8 @@ int TweenManager::Play(const TweenKey& key) {
 void TweenManager::KillAll(Completion completion) {
     {
         BusyScope busy(busy_);
-        for (std::size_t i = 0; i < tweens_.size(); ++i)
+        const std::size_t existing = tweens_.size();
+        for (std::size_t i = 0; i < existing; ++i)
             if (Tween* t = tweens_[i].get()) KillTween(*t, completion);
     }
     if (busy_ == 0) Compact();

@@ -10,7 +10,10 @@
 //
 // Targets: a tween on a transform, a colour target or an object given to To() dies quietly (no
 // callback at all) once that object is destroyed. Kill, Complete, Pause and Play by key find
-// tweens by target or by id.
+// tweens by target or by id. A transform tween's target is the transform's object; a colour
+// tween's is its component, and the component's object finds it too, so Kill(object) stops
+// everything on that object. They act on the tweens that exist when they are called: a tween made
+// by a completion callback on the way is new and keeps running.
 //
 // Memory: a running tween allocates nothing per frame; all it needs is made with it.
 // Main thread only.

@@ -25,28 +25,23 @@ unsigned long gNextSerial = 1;
 
 }  // namespace
 
-Canvas::Canvas(const Canvas& other)
-    : Cloneable<Canvas>(other),
-      sortingOrder_(other.sortingOrder_),
-      overrideSorting_(other.overrideSorting_) {}
-
 Canvas::~Canvas() {
-    if (registered_) std::erase(Registry(), this);
+    if (registration_.registered) std::erase(Registry(), this);
 }
 
 void Canvas::OnEnable() {
     RectTransform::Ensure(Owner());
-    if (!registered_) {
+    if (!registration_.registered) {
         Registry().push_back(this);
-        registered_ = true;
+        registration_.registered = true;
     }
-    serial_ = gNextSerial++;
+    registration_.serial = gNextSerial++;
     if (IsRootCanvas()) LayOut();
 }
 
 void Canvas::OnDisable() {
     std::erase(Registry(), this);
-    registered_ = false;
+    registration_.registered = false;
 }
 
 bool Canvas::IsRootCanvas() const {
@@ -95,7 +90,7 @@ std::span<Canvas* const> Canvas::Layers() {
         if (c->IsLayer()) layers.push_back(c);
     std::sort(layers.begin(), layers.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ < b->sortingOrder_;
-        return a->serial_ < b->serial_;
+        return a->registration_.serial < b->registration_.serial;
     });
     return layers;
 }

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "engine/core/component.hpp"
+#include "engine/core/fresh.hpp"
 #include "engine/core/math.hpp"
 
 namespace eng {
@@ -23,7 +24,6 @@ class CanvasScaler;
 class Canvas : public Cloneable<Canvas> {
 public:
     Canvas() = default;
-    Canvas(const Canvas& other);
     ~Canvas() override;
 
     int SortingOrder() const { return sortingOrder_; }
@@ -60,8 +60,11 @@ private:
 
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
-    unsigned long serial_ = 0;  // enabling order, for ties in the sorting order
-    bool registered_ = false;
+    struct Registration {
+        unsigned long serial = 0;  // enabling order, for ties in the sorting order
+        bool registered = false;
+    };
+    Fresh<Registration> registration_;  // a copy registers when it is enabled
 };
 
 }  // namespace eng::ui

@@ -6,12 +6,6 @@
 
 namespace eng::ui {
 
-Graphic::Graphic(const Graphic& other)
-    : Component(other),
-      color_(other.color_),
-      tint_(other.tint_),
-      raycastTarget_(other.raycastTarget_) {}
-
 RectTransform* Graphic::GetRectTransform() const {
     return Owner().GetComponent<RectTransform>();
 }

@@ -46,7 +46,7 @@ public:
 
 protected:
     Graphic() = default;
-    Graphic(const Graphic& other);
+    Graphic(const Graphic&) = default;
 
     // The colour to draw with: colour x tint x the groups' alpha.
     Color DrawColor(const DrawContext& context) const;

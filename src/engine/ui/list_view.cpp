@@ -11,16 +11,6 @@
 
 namespace eng::ui {
 
-ListView::ListView(const ListView& other)
-    : Cloneable<ListView>(other),
-      source_(other.source_),
-      sourceOwner_(other.sourceOwner_),
-      sourceIsComponent_(other.sourceIsComponent_),
-      direction_(other.direction_),
-      spacing_(other.spacing_),
-      paddingStart_(other.paddingStart_),
-      paddingEnd_(other.paddingEnd_) {}
-
 void ListView::SetDataSource(ListViewDataSource* source) {
     source_ = source;
     auto* component = dynamic_cast<Component*>(source);
@@ -44,7 +34,7 @@ ScrollRect* ListView::GetScrollRect() const {
 
 void ListView::Awake() {
     if (ScrollRect* scroll = GetScrollRect())
-        scrolled_ = scroll->onValueChanged.Subscribe([this](Vec2) { RefreshActiveCells(); });
+        cells_.scrolled = scroll->onValueChanged.Subscribe([this](Vec2) { RefreshActiveCells(); });
 }
 
 void ListView::LateUpdate() {
@@ -59,8 +49,8 @@ float ListView::ViewSize() const {
 }
 
 float ListView::ContentLength() const {
-    if (starts_.empty()) return paddingStart_ + paddingEnd_;
-    return starts_.back() + sizes_.back() + paddingEnd_;
+    if (cells_.starts.empty()) return paddingStart_ + paddingEnd_;
+    return cells_.starts.back() + cells_.sizes.back() + paddingEnd_;
 }
 
 float ListView::ScrollSize() const {
@@ -111,12 +101,12 @@ void ListView::SizeContent() {
 }
 
 void ListView::ReloadData() {
-    if (!scrolled_.Active() && GetScrollRect()) Awake();
-    for (const Ref<ListCell>& cell : active_)
+    if (!cells_.scrolled.Active() && GetScrollRect()) Awake();
+    for (const Ref<ListCell>& cell : cells_.active)
         if (cell) Recycle(*cell);
-    active_.clear();
-    starts_.clear();
-    sizes_.clear();
+    cells_.active.clear();
+    cells_.starts.clear();
+    cells_.sizes.clear();
     ListViewDataSource* source = DataSource();
     int count = source ? source->GetNumberOfCells(*this) : 0;
     if (count < 0) {
@@ -126,8 +116,8 @@ void ListView::ReloadData() {
     float at = paddingStart_;
     for (int i = 0; i < count; ++i) {
         float size = std::max(0.0f, source->GetCellViewSize(*this, i));
-        starts_.push_back(at);
-        sizes_.push_back(size);
+        cells_.starts.push_back(at);
+        cells_.sizes.push_back(size);
         at += size + spacing_;
     }
     SizeContent();
@@ -135,31 +125,32 @@ void ListView::ReloadData() {
 }
 
 void ListView::JumpToDataIndex(int dataIndex) {
-    if (starts_.empty()) return;
+    if (cells_.starts.empty()) return;
     int row = std::clamp(dataIndex, 0, NumberOfCells() - 1);
-    SetScrollPosition(starts_[static_cast<std::size_t>(row)]);
+    SetScrollPosition(cells_.starts[static_cast<std::size_t>(row)]);
 }
 
 int ListView::RowAt(float position) const {
-    auto it = std::upper_bound(starts_.begin(), starts_.end(), position);
-    int row = static_cast<int>(it - starts_.begin()) - 1;
+    auto it = std::upper_bound(cells_.starts.begin(), cells_.starts.end(), position);
+    int row = static_cast<int>(it - cells_.starts.begin()) - 1;
     return std::clamp(row, 0, NumberOfCells() - 1);
 }
 
 void ListView::RefreshActiveCells() {
-    if (refreshing_) return;
-    refreshing_ = true;
+    if (cells_.refreshing) return;
+    cells_.refreshing = true;
     int first = 0, last = -1;
-    if (!starts_.empty()) {
+    if (!cells_.starts.empty()) {
         // A row that only touches the viewport's edge (within rounding) is not shown.
         constexpr float kEdge = 0.01f;
         float from = ScrollPosition() + kEdge, to = from + ViewSize() - 2 * kEdge;
         first = RowAt(from);
-        if (starts_[first] + sizes_[first] <= from && first + 1 < NumberOfCells()) ++first;
+        if (cells_.starts[first] + cells_.sizes[first] <= from && first + 1 < NumberOfCells())
+            ++first;
         last = RowAt(to);
-        if (starts_[last] >= to && last > first) --last;
+        if (cells_.starts[last] >= to && last > first) --last;
     }
-    std::erase_if(active_, [&](const Ref<ListCell>& ref) {
+    std::erase_if(cells_.active, [&](const Ref<ListCell>& ref) {
         ListCell* cell = ref.Get();
         if (!cell) return true;
         if (cell->dataIndex_ >= first && cell->dataIndex_ <= last) return false;
@@ -175,29 +166,30 @@ void ListView::RefreshActiveCells() {
             continue;
         }
         Place(*cell, row);
-        if (std::find(active_.begin(), active_.end(), Ref<ListCell>(cell)) == active_.end())
-            active_.emplace_back(cell);
+        if (std::find(cells_.active.begin(), cells_.active.end(), Ref<ListCell>(cell)) ==
+            cells_.active.end())
+            cells_.active.emplace_back(cell);
     }
-    refreshing_ = false;
+    cells_.refreshing = false;
 }
 
 void ListView::Place(ListCell& cell, int dataIndex) {
     SceneObject& o = cell.Owner();
     if (o.Parent() != &CellParent()) o.SetParent(&CellParent(), KeepPosition::Local);
     cell.dataIndex_ = dataIndex;
-    std::erase_if(recycled_, [&](const Ref<ListCell>& r) { return r.Get() == &cell; });
+    std::erase_if(cells_.recycled, [&](const Ref<ListCell>& r) { return r.Get() == &cell; });
     RectTransform& r = RectTransform::Ensure(o);
     auto row = static_cast<std::size_t>(dataIndex);
     if (Axis()) {
         r.SetAnchors({0, 1}, {1, 1});
         r.SetPivot({0.5f, 1});
-        r.SetSizeDelta({0, sizes_[row]});
-        r.SetAnchoredPosition({0, -starts_[row]});
+        r.SetSizeDelta({0, cells_.sizes[row]});
+        r.SetAnchoredPosition({0, -cells_.starts[row]});
     } else {
         r.SetAnchors({0, 0}, {0, 1});
         r.SetPivot({0, 0.5f});
-        r.SetSizeDelta({sizes_[row], 0});
-        r.SetAnchoredPosition({starts_[row], 0});
+        r.SetSizeDelta({cells_.sizes[row], 0});
+        r.SetAnchoredPosition({cells_.starts[row], 0});
     }
     o.SetActive(true);
 }
@@ -205,16 +197,17 @@ void ListView::Place(ListCell& cell, int dataIndex) {
 void ListView::Recycle(ListCell& cell) {
     cell.dataIndex_ = -1;
     cell.Owner().SetActive(false);
-    if (std::find(recycled_.begin(), recycled_.end(), Ref<ListCell>(&cell)) == recycled_.end())
-        recycled_.emplace_back(&cell);
+    if (std::find(cells_.recycled.begin(), cells_.recycled.end(), Ref<ListCell>(&cell)) ==
+        cells_.recycled.end())
+        cells_.recycled.emplace_back(&cell);
 }
 
 ListCell* ListView::TakeRecycled(const std::string& identifier) {
-    std::erase_if(recycled_, [](const Ref<ListCell>& r) { return !r; });
-    for (auto it = recycled_.begin(); it != recycled_.end(); ++it)
+    std::erase_if(cells_.recycled, [](const Ref<ListCell>& r) { return !r; });
+    for (auto it = cells_.recycled.begin(); it != cells_.recycled.end(); ++it)
         if ((*it)->cellIdentifier == identifier) {
             ListCell* cell = it->Get();
-            recycled_.erase(it);
+            cells_.recycled.erase(it);
             return cell;
         }
     return nullptr;
@@ -222,7 +215,7 @@ ListCell* ListView::TakeRecycled(const std::string& identifier) {
 
 ListCell* ListView::Adopt(SceneObject* made, const std::string& identifier) {
     if (!made) return nullptr;
-    ++cellsCreated_;
+    ++cells_.cellsCreated;
     auto* cell = made->GetComponent<ListCell>();
     if (!cell) cell = made->AddComponent<ListCell>();
     if (cell->cellIdentifier.empty()) cell->cellIdentifier = identifier;
@@ -249,20 +242,20 @@ ListCell* ListView::GetCellView(const SceneObject& prefab) {
 
 int ListView::StartDataIndex() const {
     int first = -1;
-    for (const Ref<ListCell>& r : active_)
+    for (const Ref<ListCell>& r : cells_.active)
         if (ListCell* c = r.Get(); c && (first < 0 || c->dataIndex_ < first)) first = c->dataIndex_;
     return first;
 }
 
 int ListView::EndDataIndex() const {
     int last = -1;
-    for (const Ref<ListCell>& r : active_)
+    for (const Ref<ListCell>& r : cells_.active)
         if (ListCell* c = r.Get(); c && c->dataIndex_ > last) last = c->dataIndex_;
     return last;
 }
 
 ListCell* ListView::GetCellViewAtDataIndex(int dataIndex) const {
-    for (const Ref<ListCell>& r : active_)
+    for (const Ref<ListCell>& r : cells_.active)
         if (ListCell* c = r.Get(); c && c->dataIndex_ == dataIndex) return c;
     return nullptr;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/fresh.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/ui/signal.hpp"
 
@@ -49,7 +50,6 @@ enum class ListDirection { Vertical, Horizontal };
 class ListView : public Cloneable<ListView> {
 public:
     ListView() = default;
-    ListView(const ListView& other);
 
     // A source that is a component is dropped when that component goes.
     void SetDataSource(ListViewDataSource* source);
@@ -73,7 +73,7 @@ public:
     ListCell* GetCellView(const Template& cellTemplate);
     ListCell* GetCellView(const SceneObject& prefab);
 
-    int NumberOfCells() const { return static_cast<int>(starts_.size()); }
+    int NumberOfCells() const { return static_cast<int>(cells_.starts.size()); }
     // The first and last rows that have cells, or -1 when none has.
     int StartDataIndex() const;
     int EndDataIndex() const;
@@ -83,7 +83,7 @@ public:
     void SetScrollPosition(float position);
     float ScrollSize() const;
     // Cell objects made so far (recycling keeps this near the number of visible rows).
-    int CellsCreated() const { return cellsCreated_; }
+    int CellsCreated() const { return cells_.cellsCreated; }
 
     void Awake() override;
     void LateUpdate() override;
@@ -111,13 +111,17 @@ private:
     float paddingStart_ = 0;
     float paddingEnd_ = 0;
 
-    std::vector<float> starts_;
-    std::vector<float> sizes_;
-    std::vector<Ref<ListCell>> active_;
-    std::vector<Ref<ListCell>> recycled_;
-    int cellsCreated_ = 0;
-    bool refreshing_ = false;
-    Subscription scrolled_;
+    // The rows laid out and the cells made for them; a copy makes its own.
+    struct Cells {
+        std::vector<float> starts;
+        std::vector<float> sizes;
+        std::vector<Ref<ListCell>> active;
+        std::vector<Ref<ListCell>> recycled;
+        int cellsCreated = 0;
+        bool refreshing = false;
+        Subscription scrolled;
+    };
+    Fresh<Cells> cells_;
 };
 
 }  // namespace eng::ui

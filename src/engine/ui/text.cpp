@@ -15,17 +15,6 @@ constexpr float kRasterMargin = 1;
 
 }  // namespace
 
-Text::Text(const Text& other)
-    : Cloneable<Text, Graphic>(other),
-      text_(other.text_),
-      fontSize_(other.fontSize_),
-      style_(other.style_),
-      horizontal_(other.horizontal_),
-      vertical_(other.vertical_),
-      wrap_(other.wrap_),
-      markup_(other.markup_),
-      lineSpacing_(other.lineSpacing_) {}
-
 void Text::SetText(std::string_view text) {
     if (text == text_) return;
     text_ = std::string(text);
@@ -70,8 +59,8 @@ void Text::SetLineSpacing(float spacing) {
 }
 
 void Text::Invalidate() {
-    layoutValid_ = false;
-    textureValid_ = false;
+    cache_.layoutValid = false;
+    cache_.textureValid = false;
 }
 
 float Text::PixelScale() const {
@@ -93,20 +82,20 @@ TextLayoutOptions Text::Options(float pixelScale, float wrapWidth) const {
 const TextLayout& Text::Layout(float pixelScale) const {
     const RectTransform* r = GetRectTransform();
     float width = r ? r->GetRect().width : 0;
-    if (layoutValid_ && layoutScale_ == pixelScale &&
-        (wrap_ == TextWrap::Overflow || layoutWidth_ == width))
-        return layout_;
+    if (cache_.layoutValid && cache_.layoutScale == pixelScale &&
+        (wrap_ == TextWrap::Overflow || cache_.layoutWidth == width))
+        return cache_.layout;
     std::vector<TextRun> runs = ParseRichText(NormalizeText(text_), fontSize_, markup_);
     for (TextRun& run : runs)
         if (style_ == FontStyle::Bold || style_ == FontStyle::BoldItalic) run.bold = true;
     for (TextRun& run : runs)
         if (style_ == FontStyle::Italic || style_ == FontStyle::BoldItalic) run.italic = true;
-    layout_ = LayOutText(runs, Options(pixelScale, width));
-    layoutValid_ = true;
-    layoutScale_ = pixelScale;
-    layoutWidth_ = width;
-    textureValid_ = false;
-    return layout_;
+    cache_.layout = LayOutText(runs, Options(pixelScale, width));
+    cache_.layoutValid = true;
+    cache_.layoutScale = pixelScale;
+    cache_.layoutWidth = width;
+    cache_.textureValid = false;
+    return cache_.layout;
 }
 
 int Text::LineCount() const {
@@ -142,7 +131,7 @@ Rect Text::CaretRect(std::size_t byteIndex) const {
     float scale = PixelScale();
     const TextLayout& l = Layout(scale);
     Rect block = TextRect();
-    CaretPlace c = CaretAt(l, byteIndex, Options(scale, layoutWidth_));
+    CaretPlace c = CaretAt(l, byteIndex, Options(scale, cache_.layoutWidth));
     if (l.lines.empty()) {
         // An empty text: the caret stands where the first letter would.
         float h = c.height / scale;
@@ -161,22 +150,22 @@ void Text::Draw(const DrawContext& context) {
     if (color.a <= 0 || l.lines.empty()) return;
     // Alpha is applied when drawing; only a new red, green or blue redraws the block.
     Color wanted = GetColor() * Tint();
-    if (!textureValid_ || wanted.r != bakedColor_.r || wanted.g != bakedColor_.g ||
-        wanted.b != bakedColor_.b) {
-        bakedColor_ = wanted;
+    if (!cache_.textureValid || wanted.r != cache_.bakedColor.r ||
+        wanted.g != cache_.bakedColor.g || wanted.b != cache_.bakedColor.b) {
+        cache_.bakedColor = wanted;
         PixelImage pixels = RasterizeText(l, wanted);
-        texture_ =
+        cache_.texture =
             pixels.width > 0 ? std::make_shared<Texture>("text", std::move(pixels)) : nullptr;
-        textureValid_ = true;
+        cache_.textureValid = true;
     }
-    if (!texture_) return;
+    if (!cache_.texture) return;
     Rect block = TextRect();
     float s = context.pixelScale;
-    float w = static_cast<float>(texture_->Width()) / s;
-    float h = static_cast<float>(texture_->Height()) / s;
+    float w = static_cast<float>(cache_.texture->Width()) / s;
+    float h = static_cast<float>(cache_.texture->Height()) / s;
     Rect quad{block.x - kRasterMargin / s, block.y + block.height - h, w, h};
     // The texture already has the colour's red, green and blue; only alpha is left to apply.
-    context.renderer.DrawQuad(texture_.get(), {0, 0, 1, 1}, ScreenQuad(quad, context),
+    context.renderer.DrawQuad(cache_.texture.get(), {0, 0, 1, 1}, ScreenQuad(quad, context),
                               Color{1, 1, 1, color.a});
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/fresh.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rich_text.hpp"
@@ -20,7 +21,6 @@ namespace eng::ui {
 class Text : public Cloneable<Text, Graphic> {
 public:
     Text() = default;
-    Text(const Text& other);
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string_view text);
@@ -49,7 +49,7 @@ public:
     Rect CaretRect(std::size_t byteIndex) const;
 
     // The texture the text last drew with (kept while nothing changes), or null.
-    const Texture* RenderedTexture() const { return texture_.get(); }
+    const Texture* RenderedTexture() const { return cache_.texture.get(); }
 
     void Draw(const DrawContext& context) override;
 
@@ -69,14 +69,17 @@ private:
     Markup markup_ = Markup::Rich;
     float lineSpacing_ = 1;
 
-    // The layout and texture cache, and what it was made for.
-    mutable TextLayout layout_;
-    mutable bool layoutValid_ = false;
-    mutable float layoutScale_ = 0;
-    mutable float layoutWidth_ = 0;
-    std::shared_ptr<Texture> texture_;
-    mutable bool textureValid_ = false;
-    Color bakedColor_;  // the red, green and blue the texture was drawn in
+    // The layout and texture cache, and what it was made for; a copy lays out afresh.
+    struct Cache {
+        TextLayout layout;
+        bool layoutValid = false;
+        float layoutScale = 0;
+        float layoutWidth = 0;
+        std::shared_ptr<Texture> texture;
+        bool textureValid = false;
+        Color bakedColor;  // the red, green and blue the texture was drawn in
+    };
+    mutable Fresh<Cache> cache_;
 };
 
 }  // namespace eng::ui

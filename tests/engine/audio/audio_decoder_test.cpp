@@ -30,27 +30,26 @@ double CrossingsPerSecond(const AudioClip& clip) {
     return crossings / clip.Length();
 }
 
-TEST_P(DecodeFormats, DecodesToStereoAtTheMixerRate) {
+TEST_P(DecodeFormats, DecodesToStereoSixteenBitAtTheFilesOwnRate) {
     const DecodeCase& c = GetParam();
     TempAudioFolder folder;
     const auto path = folder / c.file;
     ASSERT_TRUE(WriteSine(path, c.spec));
 
-    const auto clip = DecodeAudioFile(path, kRate);
+    const auto clip = DecodeAudioFile(path);
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->Name(), std::filesystem::path(c.file).stem().string());
     EXPECT_EQ(clip->Channels(), 2);
-    EXPECT_EQ(clip->SampleRate(), kRate);
+    EXPECT_EQ(clip->SampleRate(), c.spec.sampleRate);
     EXPECT_EQ(clip->Frames(), static_cast<std::int64_t>(clip->Samples().size() / 2));
     EXPECT_NEAR(clip->Length(), c.spec.seconds, c.lengthTolerance);
     EXPECT_NEAR(CrossingsPerSecond(*clip), 2 * c.spec.frequency, 4.0);
 
     // Mono gives two equal channels; stereo keeps its two (here the second is inverted).
     double energy = 0.0;
-    const auto samples = clip->Samples();
     for (std::int64_t i = 0; i < clip->Frames(); ++i) {
-        const float left = samples[static_cast<std::size_t>(2 * i)];
-        const float right = samples[static_cast<std::size_t>(2 * i + 1)];
+        const float left = clip->Sample(static_cast<std::size_t>(2 * i));
+        const float right = clip->Sample(static_cast<std::size_t>(2 * i + 1));
         ASSERT_NEAR(right, c.spec.channels == 1 ? left : -left, 1e-3f) << "frame " << i;
         energy += left * left;
     }
@@ -80,14 +79,14 @@ TEST(AudioDecoder, MissingEmptyAndGarbageFilesGiveOneLineAndNoClip) {
                  {"garbage.mp3", "Audio clip :: not an audio file :: "}};
     for (const auto& c : cases) {
         LogCapture capture;
-        EXPECT_FALSE(DecodeAudioFile(folder / c.file, kRate)) << c.file;
+        EXPECT_FALSE(DecodeAudioFile(folder / c.file)) << c.file;
         ASSERT_EQ(capture.Lines().size(), 1u) << c.file;
         EXPECT_EQ(capture.Lines()[0].level, LogLevel::Warning);
         EXPECT_TRUE(capture.Contains(c.line)) << capture.Lines()[0].text;
         EXPECT_TRUE(capture.Contains(c.file)) << capture.Lines()[0].text;
     }
     LogCapture capture;
-    EXPECT_FALSE(DecodeAudioMemory("nothing", {}, kRate));
+    EXPECT_FALSE(DecodeAudioMemory("nothing", {}));
     EXPECT_TRUE(capture.Contains("Audio clip :: empty file :: memory :: nothing"));
 }
 
@@ -96,9 +95,9 @@ TEST(AudioDecoder, MemoryDecodesLikeTheFile) {
     const auto path = folder / "beat.flac";
     ASSERT_TRUE(WriteSine(path, {SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 2, 0.5}));
     const std::vector<char> bytes = ReadBytes(path);
-    const auto fromFile = DecodeAudioFile(path, kRate);
+    const auto fromFile = DecodeAudioFile(path);
     const auto fromMemory =
-        DecodeAudioMemory("beat", std::as_bytes(std::span(bytes.data(), bytes.size())), kRate);
+        DecodeAudioMemory("beat", std::as_bytes(std::span(bytes.data(), bytes.size())));
     ASSERT_TRUE(fromFile && fromMemory);
     EXPECT_EQ(fromMemory->Name(), "beat");
     ASSERT_EQ(fromMemory->Frames(), fromFile->Frames());
@@ -122,7 +121,7 @@ TEST(AudioDecoder, FilesWhoseHeaderLiesAboutTheLengthAreReadToTheirEnd) {
     ASSERT_TRUE(stripped);
     WriteBytes(folder / "untagged.mp3", bytes);
     LogCapture capture;
-    const auto untagged = DecodeAudioFile(folder / "untagged.mp3", kRate);
+    const auto untagged = DecodeAudioFile(folder / "untagged.mp3");
     ASSERT_TRUE(untagged);
     // Without the tag the encoder's delay and padding stay in: a little longer, never shorter.
     EXPECT_GE(untagged->Length(), 2.99);
@@ -135,7 +134,7 @@ TEST(AudioDecoder, FilesWhoseHeaderLiesAboutTheLengthAreReadToTheirEnd) {
     bytes = ReadBytes(whole);
     bytes.resize(bytes.size() - 48000);  // half of the 16-bit mono data
     WriteBytes(folder / "cut.wav", bytes);
-    const auto cut = DecodeAudioFile(folder / "cut.wav", kRate);
+    const auto cut = DecodeAudioFile(folder / "cut.wav");
     ASSERT_TRUE(cut);
     EXPECT_NEAR(cut->Length(), 0.5, 1e-3);
     EXPECT_FALSE(capture.Contains("Audio clip"));

@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(AudioLoading, DeterministicRequestsCompleteOnTheFirstUpdate) {
-    AudioLoader loader(kRate, ClipLoading::Deterministic);
+    AudioLoader loader(ClipLoading::Deterministic);
     const auto request = loader.LoadAsync(folder / "theme.flac");
     const std::vector<char> bytes = ReadBytes(folder / "theme.flac");
     const auto fromMemory = loader.LoadFromMemoryAsync(
@@ -49,7 +49,7 @@ TEST_F(AudioLoading, DeterministicRequestsCompleteOnTheFirstUpdate) {
 }
 
 TEST_F(AudioLoading, BackgroundRequestsDecodeOnTheWorkerAndCompleteOnUpdate) {
-    AudioLoader loader(kRate, ClipLoading::Background);
+    AudioLoader loader(ClipLoading::Background);
     const auto request = loader.LoadAsync(folder / "theme.flac");
     const auto dropped = loader.LoadAsync(folder / "theme.flac");
     loader.LoadAsync(folder / "theme.flac");  // nobody holds it: cancelled quietly
@@ -59,7 +59,7 @@ TEST_F(AudioLoading, BackgroundRequestsDecodeOnTheWorkerAndCompleteOnUpdate) {
     }
     ASSERT_TRUE(request->IsDone());
     ASSERT_TRUE(request->Clip());
-    EXPECT_EQ(request->Clip()->SampleRate(), kRate);
+    EXPECT_EQ(request->Clip()->SampleRate(), 44100);  // the file's own rate
     EXPECT_FLOAT_EQ(request->Progress(), 1.0f);
     // At once, too.
     const auto now = loader.Load(folder / "theme.flac");
@@ -68,7 +68,7 @@ TEST_F(AudioLoading, BackgroundRequestsDecodeOnTheWorkerAndCompleteOnUpdate) {
 }
 
 TEST_F(AudioLoading, ALoaderGoingAwayWithWorkQueuedStopsCleanly) {
-    auto loader = std::make_unique<AudioLoader>(kRate, ClipLoading::Background);
+    auto loader = std::make_unique<AudioLoader>(ClipLoading::Background);
     std::vector<std::shared_ptr<AudioClipRequest>> requests;
     for (int i = 0; i < 8; ++i)
         requests.push_back(loader->LoadAsync(folder / "theme.flac"));

@@ -80,8 +80,7 @@ TEST(AudioClipResources, ClipsLoadByPathWithoutExtensionWhileAnAudioSystemRuns) 
         AudioSystem audio(Silent());
         const auto tap = Resources::Load<AudioClip>("Audio/tap");
         ASSERT_NE(tap, nullptr);
-        EXPECT_EQ(tap->SampleRate(), audio.GetMixer().SampleRate())
-            << "decoded at the mixer's rate";
+        EXPECT_EQ(tap->SampleRate(), 24000) << "kept at the file's own rate";
         EXPECT_NEAR(tap->Length(), 0.5, 1e-3);
         ASSERT_NE(Resources::Load<AudioClip>("Audio/theme"), nullptr);
         EXPECT_EQ(Resources::TryLoad<AudioClip>("Audio/none"), nullptr);

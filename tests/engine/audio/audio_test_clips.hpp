@@ -12,6 +12,8 @@
 namespace eng::testing {
 
 constexpr int kRate = 48000;
+// The loudest sample a clip holds: clips are 16-bit, so 1.0 is kept as 32767 / 32768.
+constexpr float kFullScale = 32767.0f / 32768.0f;
 
 // Every frame holds `value` on both channels.
 inline std::shared_ptr<const AudioClip> ConstantClip(std::int64_t frames, float value,

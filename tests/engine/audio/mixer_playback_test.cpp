@@ -28,9 +28,9 @@ protected:
 };
 
 TEST_F(MixerPlayback, TimeMatchesTheClipPositionHeardAtPitchOneAndAHalf) {
-    const float scale = 1.0f / 65536.0f;
+    const float scale = 1.0f / 32768.0f;  // exact in 16-bit samples
     AudioSource source(mixer);
-    source.SetClip(RampClip(4 * kRate, scale));
+    source.SetClip(RampClip(16384, scale));
     source.SetPitch(1.5f);
     source.Play();
     for (int buffer = 0; buffer < 20; ++buffer) {
@@ -75,7 +75,7 @@ TEST_F(MixerPlayback, SourcesStartedTogetherStartOnTheSameSample) {
     click.PlayScheduled(at);
     const std::vector<float> alone = Left(512);
     EXPECT_EQ(alone[299], 0.0f);
-    EXPECT_EQ(alone[300], 1.0f);
+    EXPECT_EQ(alone[300], kFullScale);
 }
 
 TEST_F(MixerPlayback, PauseFreezesTimeResumeGoesOnAndSeekIsExact) {
@@ -129,7 +129,7 @@ TEST_F(MixerPlayback, ScheduledStopLandsOnItsSample) {
     source.Play();
     source.StopScheduled(1000.0 / kRate);
     const std::vector<float> left = Left(1536);
-    EXPECT_EQ(left[999], 1.0f);
+    EXPECT_EQ(left[999], kFullScale);
     EXPECT_EQ(left[1000], 0.0f);
     EXPECT_EQ(left[1535], 0.0f);
     EXPECT_FALSE(source.IsPlaying());
@@ -144,7 +144,7 @@ TEST_F(MixerPlayback, ScheduledStopLandsOnItsSample) {
 }
 
 TEST_F(MixerPlayback, LoopAndLoopRangeWrap) {
-    const float scale = 1.0f / 65536.0f;
+    const float scale = 1.0f / 32768.0f;  // exact in 16-bit samples
     const int frames = 1000;
     AudioSource source(mixer);
     source.SetClip(RampClip(frames, scale));
@@ -246,7 +246,7 @@ TEST_F(MixerPlayback, VolumeChangesRampOverOneBuffer) {
     Left(512);
     source.SetVolume(0.0f);
     const std::vector<float> left = Left(512);
-    EXPECT_NEAR(left[0], 1.0f, kSampleTolerance);
+    EXPECT_NEAR(left[0], kFullScale, kSampleTolerance);
     EXPECT_NEAR(left[256], 0.5f, 0.01f);
     EXPECT_NEAR(left[511], 0.0f, 0.01f);
     for (int i = 1; i < 512; ++i)

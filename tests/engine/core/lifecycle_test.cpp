@@ -137,6 +137,34 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesThenReadEmpty
     EXPECT_EQ(world.Find("child"), nullptr);
 }
 
+TEST_F(LifecycleTest, ASiblingMovedOutOfADyingParentByADestroyHandlerIsFreedToo) {
+    // A child whose destroy handler moves a sibling out of the dying parent, before the sibling
+    // has been told it goes (later sibling) and after (earlier sibling).
+    struct Rescuer : eng::Component {
+        eng::SceneObject* sibling = nullptr;
+        eng::SceneObject* refuge = nullptr;
+        void OnDestroy() override { sibling->SetParent(refuge); }
+    };
+    for (const bool rescueEarlier : {false, true}) {
+        SCOPED_TRACE(rescueEarlier ? "an earlier sibling" : "a later sibling");
+        auto* refuge = world.CreateObject("refuge");
+        auto* parent = world.CreateObject("parent");
+        auto* earlier = world.CreateObject("earlier", parent);
+        auto* rescuer = world.CreateObject("rescuer", parent)->AddComponent<Rescuer>();
+        auto* later = world.CreateObject("later", parent);
+        rescuer->refuge = refuge;
+        rescuer->sibling = rescueEarlier ? earlier : later;
+        eng::Ref<eng::SceneObject> moved(rescuer->sibling);
+        world.Step(0.016);
+        world.Destroy(parent);
+        world.Step(0.016);
+        EXPECT_FALSE(moved) << "the moved sibling went with the others; its handle reads empty";
+        EXPECT_EQ(refuge->ChildCount(), 0u);
+        world.Destroy(refuge);
+        world.Step(0.016);
+    }
+}
+
 TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObjectAndItsOtherComponents) {
     auto* o = world.CreateObject("o");
     auto* a = o->AddComponent<Recorder>("a");

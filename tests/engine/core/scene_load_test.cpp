@@ -66,7 +66,23 @@ TEST_F(SceneLoadTest, ANewLoadDropsAHeldPreloadCleanly) {
         world.Step(0.016);
     EXPECT_NE(world.Find("home"), nullptr);
     EXPECT_EQ(world.Find("battle"), nullptr);
-    EXPECT_EQ(eng::Resources::UnloadUnused(), 3) << "the dropped preload holds nothing";
+    // The dropped preload held nothing, so loading Home released all three of its assets.
+    EXPECT_EQ(eng::Resources::UnloadUnused(), 0) << "the dropped preload holds nothing";
+}
+
+TEST_F(SceneLoadTest, ALoadReleasesWhatOnlyTheOldSceneUsedAndKeepsWhatTheNewOneHolds) {
+    std::shared_ptr<eng::TextAsset> kept;
+    world.RegisterScene("Uses two", {[&kept](eng::World& w) {
+                                         w.CreateObject("two");
+                                         kept = eng::Resources::Load<eng::TextAsset>("Level/two");
+                                     },
+                                     {}});
+    std::shared_ptr<eng::TextAsset> first = eng::Resources::Load<eng::TextAsset>("Level/one");
+    const eng::TextAsset* second = eng::Resources::Load<eng::TextAsset>("Level/two").get();
+    first.reset();  // what the old scene alone used: nothing holds it now
+    ASSERT_TRUE(world.LoadScene("Uses two"));
+    EXPECT_EQ(eng::Resources::UnloadUnused(), 0) << "the load released what nothing held";
+    EXPECT_EQ(kept.get(), second) << "the asset the new scene uses was kept, not read again";
 }
 
 TEST_F(SceneLoadTest, RoutinesAwaitALoad) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,55 @@ TEST_F(TweenTest, IdsAndTargetsSelectWhatKillPauseAndPlayReach) {
     EXPECT_TRUE(c.IsActive());
     EXPECT_EQ(tweens.Kill(8), 0);
     EXPECT_EQ(tweens.Kill("c"), 1);
+}
+
+TEST_F(TweenTest, AnObjectKeyFindsTheFadesOfItsComponentsAndAComponentKeyOnlyItsOwn) {
+    auto* tint = object->AddComponent<Tint>();
+    auto* otherTint = object->AddComponent<Tint>();
+    auto move = tweens.MoveAxis(T(), eng::Axis::X, 10, 1);
+    auto fade = tweens.Fade(*tint, 0, 1);
+    auto otherFade = tweens.Fade(*otherTint, 0, 1);
+    EXPECT_TRUE(tweens.IsTweening(tint));
+    EXPECT_EQ(tweens.Kill(tint), 1);
+    EXPECT_FALSE(fade.IsActive());
+    EXPECT_TRUE(otherFade.IsActive());
+    EXPECT_EQ(tweens.Kill(object), 2) << "the move on its transform and the fade on its component";
+    EXPECT_FALSE(move.IsActive());
+    EXPECT_FALSE(otherFade.IsActive());
+}
+
+TEST_F(TweenTest, KillCompleteAndKillAllLeaveTheTweensThatCompletionCallbacksMake) {
+    // A tween that starts itself again when it completes: completing it once must end, and the
+    // tween it made goes on.
+    struct Restarting {
+        eng::TweenManager& tweens;
+        eng::Transform& t;
+        int made = 0;
+        void Start() {
+            ++made;
+            tweens.MoveAxis(t, eng::Axis::X, 10.0f * static_cast<float>(made), 1)
+                .SetId(7)
+                .OnComplete([this] { Start(); });
+        }
+    };
+    const struct {
+        const char* how;
+        std::function<void(eng::TweenManager&)> act;
+    } cases[] = {
+        {"Kill with completion", [](eng::TweenManager& m) { m.Kill(7, Completion::Complete); }},
+        {"Complete", [](eng::TweenManager& m) { m.Complete(7); }},
+        {"KillAll with completion", [](eng::TweenManager& m) { m.KillAll(Completion::Complete); }},
+    };
+    for (const auto& c : cases) {
+        tweens.KillAll();
+        Restarting restarting{tweens, T()};
+        restarting.Start();
+        c.act(tweens);
+        EXPECT_EQ(restarting.made, 2) << c.how;
+        EXPECT_EQ(tweens.ActiveCount(), 1) << c.how << ": the restarted tween runs on";
+        EXPECT_NEAR(X(), 10.0f, kTolerance) << c.how;
+    }
+    tweens.KillAll();
 }
 
 TEST_F(TweenTest, PausedTweenKeepsItsPlaceUntilPlayed) {

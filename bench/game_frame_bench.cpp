@@ -1,0 +1,126 @@
+// The whole game's frame as a player runs it, on the real stage of a song (layers, parallax,
+// characters, HUD, adverts, services), with the autoplay bot:
+// - BM_SteadyPlayAllocations, headless: heap allocations per frame of steady play, from two
+//   seconds into the song while it plays (a frame counts when the song plays at its start and at
+//   the next frame's start, so the song's end is left out), hits and popups included (target: 0;
+//   "allocs_per_frame", and "allocating_frames" for how many frames allocated at all).
+// - BM_BattleLoadLongestFrame, in a window (run under xvfb-run -a where there is no display):
+//   the longest frame, in milliseconds, from the battle's load until its first note can be hit,
+//   with the loading overlay on screen (target: no frame over 50 ms; "longest_frame_ms").
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "allocation_counter.hpp"
+#include "app/command_line.hpp"
+#include "app/game_app.hpp"
+#include "battle/game_controller.hpp"
+#include "battle/music_controller.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "platform/app/app_services.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSong = "rooftop_static";
+
+struct DataFolder {
+    fs::path path = fs::temp_directory_path() / ("br_game_frame_" + std::to_string(::getpid()));
+    ~DataFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
+br::GameController* Battle() {
+    return br::GameController::THIS.Get();
+}
+
+// Seconds into the song, or a negative number while there is no song playing.
+float SongTime() {
+    br::GameController* battle = Battle();
+    if (!battle || !battle->isPlaying()) return -1.0f;
+    br::MusicController* music = battle->musicController.Get();
+    return music ? music->GetCurrentTimePlay() : -1.0f;
+}
+
+void BM_SteadyPlayAllocations(benchmark::State& state) {
+    eng::Log::SetLevel(eng::LogLevel::Warning);
+    long frames = 0, allocations = 0, allocatingFrames = 0;
+    for (auto _ : state) {
+        DataFolder data;
+        std::string error;
+        auto cl = br::ParseCommandLine({"--headless", "--song", kSong, "--autoplay", "--frames",
+                                        "20000", "--data-dir", data.path.string()},
+                                       error);
+        br::GameApp app(*cl);
+        long before = -1;
+        const bool brief = std::getenv("BR_BENCH_BRIEF") != nullptr;
+        // Measured from one frame's start to the next one's: the whole frame.
+        app.GetWorld().AddHook(eng::FramePhase::Input, [&] {
+            const long now = gAllocations.load();
+            const float time = SongTime();
+            const bool steady = time > 2.0f;
+            if (before >= 0 && steady) {
+                ++frames;
+                allocations += now - before;
+                allocatingFrames += now > before;
+            }
+            before = steady ? gAllocations.load() : -1;
+            if (brief && time > 12.0f) plat::App().Quit();
+        });
+        app.Run();
+    }
+    if (frames == 0) {
+        state.SkipWithError("no frame of steady play");
+        return;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
+    state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(BM_SteadyPlayAllocations)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_BattleLoadLongestFrame(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("needs a display: run under xvfb-run -a");
+        return;
+    }
+    eng::Log::SetLevel(eng::LogLevel::Warning);
+    double longest = 0;
+    long loadFrames = 0;
+    for (auto _ : state) {
+        DataFolder data;
+        std::string error;
+        auto cl = br::ParseCommandLine(
+            {"--song", kSong, "--autoplay", "--frames", "3000", "--data-dir", data.path.string()},
+            error);
+        br::GameApp app(*cl);
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point last{};
+        app.GetWorld().AddHook(eng::FramePhase::Input, [&] {
+            const Clock::time_point now = Clock::now();
+            if (last != Clock::time_point{}) {
+                longest = std::max(longest,
+                                   std::chrono::duration<double, std::milli>(now - last).count());
+                ++loadFrames;
+            }
+            last = now;
+            if (SongTime() > 0.5f) plat::App().Quit();
+        });
+        app.Run();
+    }
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["load_frames"] = static_cast<double>(loadFrames);
+}
+BENCHMARK(BM_BattleLoadLongestFrame)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

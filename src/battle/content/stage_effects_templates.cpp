@@ -1,0 +1,191 @@
+#include "battle/content/stage_effects_templates.hpp"
+
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "battle/all_mod_loader.hpp"
+#include "battle/animation_clip_trigger.hpp"
+#include "battle/animation_trigger.hpp"
+#include "battle/collider_detector.hpp"
+#include "battle/content/content_art.hpp"
+#include "battle/content/letter_game_template.hpp"
+#include "battle/content/video_template.hpp"
+#include "battle/event_handler.hpp"
+#include "battle/image_scale_tick.hpp"
+#include "battle/logic_trigger.hpp"
+#include "battle/map_data.hpp"
+#include "battle/play_sound_trigger.hpp"
+#include "battle/time_music_trigger.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/anim/frame_sequence.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/scene_object.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "screens/moving_loop.hpp"
+
+namespace br::content {
+namespace {
+
+// The object of the stage at the path below its root; the root for an empty path.
+eng::SceneObject* StageObject(eng::SceneObject& root, const std::string& path) {
+    if (path.empty()) return &root;
+    eng::SceneObject* found = root.FindChild(path);
+    if (!found) eng::Log::Warning("Stage effects :: {} has no object {}", root.Name(), path);
+    return found;
+}
+
+SceneEvent BindCalls(eng::SceneObject& root, const std::vector<StageCall>& calls) {
+    SceneEvent event;
+    for (const StageCall& call : calls)
+        event.calls.push_back({StageObject(root, call.object), call.call, call.argument});
+    return event;
+}
+
+template <class T>
+std::vector<eng::Ref<T>> ComponentsOf(eng::SceneObject& root,
+                                      const std::vector<std::string>& paths) {
+    std::vector<eng::Ref<T>> found;
+    for (const std::string& path : paths)
+        if (eng::SceneObject* object = StageObject(root, path))
+            found.emplace_back(object->GetComponent<T>());
+    return found;
+}
+
+DoTrigger* AddEffect(eng::SceneObject& holder, eng::SceneObject& root, const StageEffect& e) {
+    if (e.kind == "animator") {
+        auto* t = holder.AddComponent<AnimationTrigger>();
+        t->animators = ComponentsOf<eng::Animator>(root, e.objects);
+        t->triggerName = e.trigger;
+        return t;
+    }
+    if (e.kind == "clip") {
+        auto* t = holder.AddComponent<AnimationClipTrigger>();
+        t->animations = ComponentsOf<eng::FrameSequence>(root, e.objects);
+        t->numAnimationRandom = e.random;
+        return t;
+    }
+    if (e.kind == "sound") {
+        auto* t = holder.AddComponent<PlaySoundTrigger>();
+        for (const std::string& clip : e.clips)
+            if (auto loaded = eng::Resources::Load<eng::AudioClip>(clip))
+                t->listAudioClip.push_back(std::move(loaded));
+        return t;
+    }
+    auto* t = holder.AddComponent<LogicTrigger>();
+    t->OnTrigger = BindCalls(root, e.calls);
+    return t;
+}
+
+std::vector<eng::Ref<DoTrigger>> AddEffects(eng::SceneObject& holder, eng::SceneObject& root,
+                                            const std::vector<StageEffect>& effects) {
+    std::vector<eng::Ref<DoTrigger>> added;
+    for (const StageEffect& e : effects)
+        added.emplace_back(AddEffect(holder, root, e));
+    return added;
+}
+
+std::vector<NoteEventItem> BindNoteEvents(eng::SceneObject& root,
+                                          const std::vector<StageNoteEvent>& events) {
+    std::vector<NoteEventItem> items;
+    for (const StageNoteEvent& e : events) {
+        NoteEventItem& item = items.emplace_back();
+        item.eventType = e.type;
+        item.onTrigger = BindCalls(root, e.calls);
+        item.delayTime = e.delay;
+        item.noteID = e.noteId;
+        item.noteTag = e.noteTag;
+        item.mustHitSection = e.mustHitSection;
+        item.ignoreGenerateNote = e.ignoreGenerateNote;
+    }
+    return items;
+}
+
+void BuildSpriteEffects(eng::SceneObject& root, MapData& data, const StageSprite& s) {
+    const StageSpriteEffects& e = s.effects;
+    eng::SceneObject* object = root.FindChild(s.name);
+    if (!object) return;
+    if (e.beat) {
+        auto* pulse = object->AddComponent<ImageScaleTick>();
+        const eng::Vec3 base = object->GetTransform().LocalScale();
+        pulse->scale = {base.x * e.beatScale.x, base.y * e.beatScale.y};
+        pulse->time = e.beatTime;
+        data.listTick.emplace_back(object);
+    }
+    if (e.swing) {
+        auto* swing = object->AddComponent<MovingLoop>();
+        swing->range = e.swingRange;
+        swing->speed = e.swingSpeed;
+    }
+    if (e.collider) {
+        auto* box = object->AddComponent<eng::BoxCollider2D>();
+        box->size = e.colliderSize;
+        box->offset = {0.0f, e.colliderSize.y * 0.5f};  // sprites stand on their bottom centre
+        box->isTrigger = true;
+        auto* detector = object->AddComponent<ColliderDetector>();
+        detector->myID = e.colliderId;
+        detector->otherIDs = e.reactsTo;
+        detector->triggers = AddEffects(*object, root, e.onContact);
+    }
+}
+
+}  // namespace
+
+void BuildStageEffects(eng::SceneObject& root, MapData& data, const StageDescription& d) {
+    const StageEffects& e = d.effects;
+    for (const auto* sprites : {&d.layers, &d.objects})
+        for (const StageSprite& s : *sprites)
+            BuildSpriteEffects(root, data, s);
+
+    for (std::size_t i = 0; i < e.triggers.size(); ++i) {
+        const StageTimedTrigger& t = e.triggers[i];
+        eng::SceneObject* holder = Child(root, fmt::format("trigger {}", i));
+        auto* moment = holder->AddComponent<TimeMusicTrigger>();
+        moment->timeTrigger = t.time;
+        moment->numTriggerRandom = t.random;
+        moment->listTrigger = AddEffects(*holder, root, t.effects);
+    }
+    if (!e.noteEvents.empty()) {
+        auto* events = Child(root, "note events")->AddComponent<EventHandler>();
+        events->noteEvents = BindNoteEvents(root, e.noteEvents);
+    }
+    if (!e.triggerChart.empty()) {
+        auto* chart = Child(root, "trigger chart")->AddComponent<DataEventHandler>();
+        if (auto text = eng::Resources::Load<eng::TextAsset>(e.triggerChart))
+            chart->asset = std::make_shared<const std::string>(text->text);
+        chart->listNoteEvents = BindNoteEvents(root, e.chartEvents);
+        // The chart's events join the note events at stage load; they need a handler to join.
+        if (e.noteEvents.empty()) Child(root, "note events")->AddComponent<EventHandler>();
+    }
+    if (!e.medley.empty()) {
+        auto* medley = root.AddComponent<AllModLoader>();
+        medley->mapPoolSize = e.medleyPoolSize;
+        for (const StageMedleyRow& row : e.medley)
+            medley->listMapId.push_back({row.time, row.map, {}});
+        data.allModLoader = medley;
+    }
+    if (e.letterGame.present) {
+        const StageLetterGame& g = e.letterGame;
+        BuildLetterGame(
+            root, g,
+            {BindCalls(root, g.onComplete), BindCalls(root, g.onOutOfTime),
+             BindCalls(root, g.onWrong), BindCalls(root, g.onTrue), BindCalls(root, g.onClose)});
+    }
+    if (e.hasVideo) data.videoPlayer = BuildVideoObject(root, "video", e.video, e.video.loop);
+    for (std::size_t i = 0; i < d.startAnimations.size(); ++i) {
+        const StageStartAnimation& a = d.startAnimations[i];
+        if (a.kind != "video") continue;
+        eng::SceneObject* intro =
+            BuildVideoObject(root, fmt::format("intro video {}", i), a.video, false);
+        intro->SetActive(false);
+        data.listStartAnimation.emplace_back(intro);
+    }
+    for (const auto* sprites : {&d.layers, &d.objects})
+        for (const StageSprite& s : *sprites)
+            if (!s.effects.active)
+                if (eng::SceneObject* object = root.FindChild(s.name)) object->SetActive(false);
+}
+
+}  // namespace br::content

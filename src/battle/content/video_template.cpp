@@ -1,0 +1,26 @@
+#include "battle/content/video_template.hpp"
+
+#include "battle/content/content_art.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/scene_object.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/video/video_player.hpp"
+
+namespace br::content {
+
+eng::SceneObject* BuildVideoObject(eng::SceneObject& root, std::string name,
+                                   const StageVideo& video, bool loop) {
+    // Half the height up: the player's sprite is pivoted at its centre.
+    eng::SceneObject* object = Child(
+        root, std::move(name), {video.position.x, video.position.y + video.size.y * 0.5f, 0.0f});
+    Draw(*object, nullptr, video.sortingOrder);
+    auto* player = object->AddComponent<eng::VideoPlayer>();
+    // A missing file is reported by the resources; the player then reports it once more when it
+    // is asked to play, and plays nothing.
+    if (auto found = eng::Resources::Load<eng::VideoFile>(video.file)) player->file = found->path;
+    player->size = video.size;
+    player->isLooping = loop;
+    return object;
+}
+
+}  // namespace br::content

@@ -1,0 +1,186 @@
+#include "engine/video/video_decoder.hpp"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+#include "engine/render/texture.hpp"
+
+namespace eng {
+
+struct VideoDecoder::State {
+    AVFormatContext* format = nullptr;
+    AVCodecContext* codec = nullptr;
+    AVPacket* packet = nullptr;
+    AVFrame* pending = nullptr;
+    AVFrame* shown = nullptr;
+    SwsContext* scaler = nullptr;
+    int stream = -1;
+    bool hasShown = false;
+    bool draining = false;
+    double timeBase = 0.0;
+};
+
+namespace {
+
+std::string ErrorText(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+}  // namespace
+
+VideoDecoder::VideoDecoder() : s_(std::make_unique<State>()) {}
+
+VideoDecoder::~VideoDecoder() {
+    Close();
+}
+
+bool VideoDecoder::IsOpen() const {
+    return s_->codec != nullptr;
+}
+
+void VideoDecoder::Close() {
+    sws_freeContext(s_->scaler);
+    av_frame_free(&s_->pending);
+    av_frame_free(&s_->shown);
+    av_packet_free(&s_->packet);
+    avcodec_free_context(&s_->codec);
+    avformat_close_input(&s_->format);
+    *s_ = State{};
+}
+
+bool VideoDecoder::Open(const std::filesystem::path& file, std::string& error) {
+    Close();
+    State& s = *s_;
+    const auto fail = [&](std::string why) {
+        error = std::move(why);
+        Close();
+        return false;
+    };
+    if (int r = avformat_open_input(&s.format, file.string().c_str(), nullptr, nullptr); r < 0)
+        return fail(ErrorText(r));
+    if (int r = avformat_find_stream_info(s.format, nullptr); r < 0) return fail(ErrorText(r));
+    const AVCodec* decoder = nullptr;
+    s.stream = av_find_best_stream(s.format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    if (s.stream < 0 || !decoder) return fail("no video stream that can be decoded");
+    const AVStream* stream = s.format->streams[s.stream];
+    s.codec = avcodec_alloc_context3(decoder);
+    if (!s.codec) return fail("out of memory");
+    if (int r = avcodec_parameters_to_context(s.codec, stream->codecpar); r < 0)
+        return fail(ErrorText(r));
+    // One thread: frames come out in the call that asks for them, and runs repeat exactly.
+    s.codec->thread_count = 1;
+    if (int r = avcodec_open2(s.codec, decoder, nullptr); r < 0) return fail(ErrorText(r));
+    if (s.codec->width <= 0 || s.codec->height <= 0) return fail("a frame size of 0");
+    s.packet = av_packet_alloc();
+    s.pending = av_frame_alloc();
+    s.shown = av_frame_alloc();
+    if (!s.packet || !s.pending || !s.shown) return fail("out of memory");
+    s.timeBase = av_q2d(stream->time_base);
+    return true;
+}
+
+int VideoDecoder::Width() const {
+    return s_->codec ? s_->codec->width : 0;
+}
+
+int VideoDecoder::Height() const {
+    return s_->codec ? s_->codec->height : 0;
+}
+
+double VideoDecoder::Duration() const {
+    const State& s = *s_;
+    if (!s.format || s.stream < 0) return 0.0;
+    const AVStream* stream = s.format->streams[s.stream];
+    if (stream->duration > 0) return static_cast<double>(stream->duration) * s.timeBase;
+    if (s.format->duration > 0) return static_cast<double>(s.format->duration) / AV_TIME_BASE;
+    return 0.0;
+}
+
+VideoDecoder::Result VideoDecoder::DecodeNext(double& seconds, std::string& error) {
+    State& s = *s_;
+    if (!s.codec) return Result::End;
+    for (;;) {
+        const int got = avcodec_receive_frame(s.codec, s.pending);
+        if (got == 0) {
+            const std::int64_t pts = s.pending->best_effort_timestamp != AV_NOPTS_VALUE
+                                         ? s.pending->best_effort_timestamp
+                                         : s.pending->pts;
+            seconds = pts == AV_NOPTS_VALUE ? 0.0 : static_cast<double>(pts) * s.timeBase;
+            return Result::Frame;
+        }
+        if (got == AVERROR_EOF) return Result::End;
+        if (got != AVERROR(EAGAIN)) {
+            error = ErrorText(got);
+            return Result::Error;
+        }
+        if (s.draining) return Result::End;
+        const int read = av_read_frame(s.format, s.packet);
+        if (read == AVERROR_EOF) {
+            s.draining = true;
+            avcodec_send_packet(s.codec, nullptr);
+            continue;
+        }
+        if (read < 0) {
+            error = ErrorText(read);
+            return Result::Error;
+        }
+        if (s.packet->stream_index != s.stream) {
+            av_packet_unref(s.packet);
+            continue;
+        }
+        const int sent = avcodec_send_packet(s.codec, s.packet);
+        av_packet_unref(s.packet);
+        // A damaged packet is skipped; the decoder says so on the frames it cannot make.
+        if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_INVALIDDATA) {
+            error = ErrorText(sent);
+            return Result::Error;
+        }
+    }
+}
+
+void VideoDecoder::TakePending() {
+    State& s = *s_;
+    if (!s.pending || !s.pending->data[0]) return;
+    av_frame_unref(s.shown);
+    av_frame_move_ref(s.shown, s.pending);
+    s.hasShown = true;
+}
+
+void VideoDecoder::ConvertShown(PixelImage& out) {
+    State& s = *s_;
+    if (!s.hasShown || !s.shown->data[0]) return;
+    const int w = s.shown->width;
+    const int h = s.shown->height;
+    s.scaler = sws_getCachedContext(s.scaler, w, h, static_cast<AVPixelFormat>(s.shown->format), w,
+                                    h, AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr);
+    if (!s.scaler) return;
+    const auto bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    if (out.width != w || out.height != h || out.rgba.size() != bytes) {
+        out.width = w;
+        out.height = h;
+        out.rgba.assign(bytes, 0);
+    }
+    std::uint8_t* planes[4] = {out.rgba.data(), nullptr, nullptr, nullptr};
+    int strides[4] = {w * 4, 0, 0, 0};
+    sws_scale(s.scaler, s.shown->data, s.shown->linesize, 0, h, planes, strides);
+}
+
+bool VideoDecoder::Seek(double seconds) {
+    State& s = *s_;
+    if (!s.format) return false;
+    const auto target = static_cast<std::int64_t>(seconds / s.timeBase);
+    if (av_seek_frame(s.format, s.stream, target, AVSEEK_FLAG_BACKWARD) < 0 &&
+        av_seek_frame(s.format, s.stream, 0, AVSEEK_FLAG_BACKWARD) < 0)
+        return false;
+    avcodec_flush_buffers(s.codec);
+    s.draining = false;
+    return true;
+}
+
+}  // namespace eng

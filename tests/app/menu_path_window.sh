@@ -1,0 +1,152 @@
+#!/bin/bash
+# The player's road through a real window under Xvfb, driven only by X events (xdotool mouse
+# clicks and lane keys): the title, mode select, the story-week panel, the week's first song
+# played with the lane keys to its result, the next song from the result panel, and home from
+# its pause menu. A screenshot of each screen is written to SHOTS and checked for that screen's
+# own controls; the preferences (sqlite3) show that the song ended with a score and that the
+# title was reached again.
+# usage: menu_path_window.sh BEATRIVAL SHOTS
+# Exits 77 (skipped) when Xvfb, xdotool, xwd, netpbm or sqlite3 is missing.
+set -u
+game=$1
+shots=$2
+
+for tool in xvfb-run xdotool xwd xwdtopnm pnmtopng pngtopnm pnmcut sqlite3; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed (scripts/install-deps installs it)"
+        exit 77
+    fi
+done
+
+if [ "${MENU_PATH_INNER:-}" != 1 ]; then
+    data=$(mktemp -d)
+    trap 'rm -rf "$data"' EXIT
+    rm -rf "$shots"
+    mkdir -p "$shots"
+    # An earlier launch: it reaches the title, which counts it, so this one goes to mode select.
+    "$game" --headless --frames 200 --data-dir "$data" </dev/null >/dev/null 2>&1
+    MENU_PATH_INNER=1 MENU_PATH_DATA=$data xvfb-run -a -s "-screen 0 540x960x24" "$0" "$game" "$shots"
+    exit $?
+fi
+
+data=$MENU_PATH_DATA
+log=$shots/game.log
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    tail -20 "$log" >&2
+    exit 1
+}
+
+pref() {
+    sqlite3 "$data/preferences.db" "SELECT value FROM prefs WHERE key = '$1'" 2>/dev/null
+}
+
+shot() {
+    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shots/$1.png" 2>/dev/null ||
+        fail "could not take the screenshot $1"
+}
+
+# The colour at a pixel of a screenshot, as "r g b".
+pixel() {
+    pngtopnm "$shots/$1.png" 2>/dev/null | pnmcut -left "$2" -top "$3" -width 1 -height 1 |
+        pnmtoplainpnm | tail -n +4 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+}
+
+# Passes when the pixel is within 40 of the colour in every channel.
+expect_colour() {
+    local got
+    got=$(pixel "$1" "$2" "$3")
+    read -r r g b <<<"$got"
+    local want_r=$4 want_g=$5 want_b=$6
+    for pair in "$r $want_r" "$g $want_g" "$b $want_b"; do
+        read -r have want <<<"$pair"
+        local d=$((have - want))
+        [ ${d#-} -le 40 ] || fail "$1 at $2,$3 is ($got), not near ($want_r $want_g $want_b): $7"
+    done
+}
+
+# A press and a release of the left button at a window pixel.
+click() {
+    xdotool mousemove "$1" "$2"
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+}
+
+wait_for() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 4))); do
+        "$@" && return 0
+        sleep 0.25
+    done
+    return 1
+}
+
+"$game" --data-dir "$data" >"$log" 2>&1 &
+pid=$!
+wait_for 20 xdotool search --name "Beat Rival" >/dev/null || fail "no game window"
+window=$(xdotool search --name "Beat Rival" | head -1)
+sleep 3
+
+# Window pixels: the reference canvas of 640 x 1137.8 units drawn at 0.84375 pixels a unit.
+shot 1-title
+expect_colour 1-title 350 790 71 216 138 "the title's green PLAY button"
+click 270 779
+sleep 2.5
+shot 2-mode-select
+expect_colour 2-mode-select 140 270 140 92 240 "mode select's violet STORY MODE button"
+click 270 270
+sleep 1
+shot 3-week-panel
+expect_colour 3-week-panel 350 700 71 216 138 "the week panel's green PLAY button"
+expect_colour 3-week-panel 400 300 255 122 92 "week 0's coral banner"
+launches=$(pref number_time_play_game)
+click 285 690
+
+# The week's first song: the lane keys D F J K, tapped on the song's eighth notes until the
+# result panel has stored the song's best score.
+# Every scene with a progress store (the battle, the title) counts a game started.
+started() { test "$(pref number_time_play_game)" -gt "$launches"; }
+wait_for 30 started || fail "the battle never started"
+sleep 6
+shot 4-battle
+expect_colour 4-battle 470 51 140 92 240 "the battle's pause button"
+played=0
+keys=(d f j k)
+while [ -z "$(pref high_score_tutorial)" ] && [ $played -lt 500 ]; do
+    xdotool keydown --window "$window" "${keys[$((played % 4))]}"
+    sleep 0.08
+    xdotool keyup --window "$window" "${keys[$((played % 4))]}"
+    sleep 0.22
+    played=$((played + 1))
+done
+score=$(pref high_score_tutorial)
+[ -n "$score" ] && [ "$score" -gt 0 ] || fail "the song ended without a score (${score:-none})"
+sleep 2
+shot 5-result
+expect_colour 5-result 270 220 140 92 240 "the result panel's header"
+expect_colour 5-result 350 575 41 46 77 "the result panel's Next button"
+
+# Next song, then home from its pause menu.
+launches=$(pref number_time_play_game)
+click 388 590
+wait_for 30 started || fail "Next did not start a song"
+sleep 4
+shot 6-next-song
+expect_colour 6-next-song 470 51 140 92 240 "the next battle's pause button"
+launches=$(pref number_time_play_game)
+click 489 51
+sleep 0.8
+shot 7-paused
+click 270 547
+wait_for 20 started || fail "the title was not reached"
+sleep 2
+shot 8-title-again
+expect_colour 8-title-again 350 790 71 216 138 "the title's PLAY button again"
+
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+echo "menu path in a window: ok (score $score after $played taps)"
