@@ -72,6 +72,12 @@ TEST(TextListCodec, DamagedDataReadsAsNothingWithALogLine) {
              Reseal(b);
          },
          "version 0 is not supported"},
+        {"reserved field set",
+         [](auto& b) {
+             b[7] = 1;
+             Reseal(b);
+         },
+         "reserved field is not 0"},
         {"huge count",
          [](auto& b) {
              b[11] = 0xFF;

@@ -73,6 +73,7 @@ std::optional<std::vector<std::string>> DecodeTextList(std::span<const std::uint
     const unsigned version = bytes[4] | bytes[5] << 8;
     if (version != kTextListVersion)
         return Refuse(what, fmt::format("version {} is not supported", version));
+    if ((bytes[6] | bytes[7]) != 0) return Refuse(what, "reserved field is not 0");
 
     const std::size_t end = bytes.size() - kChecksumSize;
     if (Crc32(bytes.first(end)) != GetU32(bytes, end)) return Refuse(what, "checksum mismatch");
