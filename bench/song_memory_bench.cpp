@@ -22,6 +22,7 @@
 #include "app/game_app.hpp"
 #include "battle/game_controller.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
 #include "platform/app/app_services.hpp"
 
@@ -37,6 +38,8 @@ double ResidentMegabytes() {
 
 // The song of the list with the largest instrumental file among the asset roots.
 std::string LargestSong() {
+    // The game sets its asset roots when it starts; the list is read here before any game runs.
+    eng::Resources::SetRoots({BR_SOURCE_ASSETS_DIR, BR_BUILD_ASSETS_DIR});
     std::string best;
     std::uintmax_t bestSize = 0;
     for (const auto& song : br::LoadSongList()) {

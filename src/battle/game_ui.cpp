@@ -1,6 +1,7 @@
 #include "battle/game_ui.hpp"
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include <fmt/format.h>
@@ -69,10 +70,19 @@ void GameUI::Start() {
 std::string GameUI::FormatScoreInfo(const std::string& singer, const std::string& songName,
                                     float speedRate, int totalScore, int missCount,
                                     float accuracy) {
-    return fmt::format("{} | {} | Speed:x{}\n Score:{} | Misses:{} | Accuracy:{}%", singer,
-                       songName, FormatOneDecimalAtMost(speedRate),
-                       StringUtils::getNumberDot(totalScore), missCount,
-                       FormatInvariantFloat(accuracy));
+    std::string out;
+    FormatScoreInfo(out, singer, songName, speedRate, totalScore, missCount, accuracy);
+    return out;
+}
+
+void GameUI::FormatScoreInfo(std::string& out, const std::string& singer,
+                             const std::string& songName, float speedRate, int totalScore,
+                             int missCount, float accuracy) {
+    out.clear();
+    fmt::format_to(std::back_inserter(out),
+                   "{} | {} | Speed:x{}\n Score:{} | Misses:{} | Accuracy:{}%", singer, songName,
+                   FormatOneDecimalAtMost(speedRate), StringUtils::getNumberDot(totalScore),
+                   missCount, FormatInvariantFloat(accuracy));
 }
 
 void GameUI::UpdateScoreInfo() {
@@ -82,10 +92,11 @@ void GameUI::UpdateScoreInfo() {
     const LevelController* levels = LevelController::ins.Get();
     const std::shared_ptr<Song> song = levels ? levels->GetCurrentSong() : nullptr;
     const int previousScore = levels ? levels->currentScore : 0;
-    text->SetText(FormatScoreInfo(song ? song->singer : std::string(),
-                                  song ? song->songName : std::string(), controller->GetSpeedRate(),
-                                  previousScore + controller->score, controller->missCount,
-                                  controller->GetAccuracy()));
+    static const std::string kNone;
+    FormatScoreInfo(scoreInfo_, song ? song->singer : kNone, song ? song->songName : kNone,
+                    controller->GetSpeedRate(), previousScore + controller->score,
+                    controller->missCount, controller->GetAccuracy());
+    text->SetText(scoreInfo_);
 }
 
 void GameUI::StartGameCount() {

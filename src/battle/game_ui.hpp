@@ -61,9 +61,15 @@ public:
     static std::string FormatScoreInfo(const std::string& singer, const std::string& songName,
                                        float speedRate, int totalScore, int missCount,
                                        float accuracy);
+    // The same line written over `out`, whose storage is reused.
+    static void FormatScoreInfo(std::string& out, const std::string& singer,
+                                const std::string& songName, float speedRate, int totalScore,
+                                int missCount, float accuracy);
     void ShowCountDownStep(int step);
 
 private:
+    // The score line is rewritten on every hit; its storage is kept between hits.
+    std::string scoreInfo_;
     eng::Routine CountDownRoutine();
     eng::Routine ReplayRoutine();
     eng::Routine GoHomeRoutine();

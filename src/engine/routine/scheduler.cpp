@@ -120,24 +120,26 @@ void RoutineScheduler::Resume(Phase phase) {
 
 void RoutineScheduler::Collect() {
     // Frames are destroyed only here, outside any resume, so no routine is torn down while its
-    // own code is on the stack. Destroying a frame can stop other routines (through destructors),
-    // so collect until nothing more is marked.
-    bool again = true;
-    while (again) {
-        again = false;
-        std::vector<std::unique_ptr<RoutineState>> dead;
-        auto keep = std::stable_partition(routines_.begin(), routines_.end(), [](const auto& s) {
-            return !(s->finished || s->stopRequested) || s->running;
-        });
-        std::move(keep, routines_.end(), std::back_inserter(dead));
-        routines_.erase(keep, routines_.end());
-        again = !dead.empty();
-        dead.clear();
-        if (again)
-            again = std::any_of(routines_.begin(), routines_.end(), [](const auto& s) {
-                return (s->finished || s->stopRequested) && !s->running;
-            });
+    // own code is on the stack. Destroying a frame can stop other routines (through destructors,
+    // which may call back here: the loop below collects those too), so collect until nothing
+    // more is marked. A step with nothing to collect allocates nothing.
+    if (collecting_) return;
+    collecting_ = true;
+    const auto dying = [](const auto& s) {
+        return (s->finished || s->stopRequested) && !s->running;
+    };
+    while (std::any_of(routines_.begin(), routines_.end(), dying)) {
+        std::size_t kept = 0;
+        for (auto& s : routines_) {
+            if (dying(s))
+                dead_.push_back(std::move(s));
+            else if (&routines_[kept++] != &s)
+                routines_[kept - 1] = std::move(s);
+        }
+        routines_.resize(kept);
+        dead_.clear();
     }
+    collecting_ = false;
 }
 
 }  // namespace eng

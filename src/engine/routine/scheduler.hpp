@@ -63,6 +63,10 @@ private:
 
     const Time& time_;
     std::vector<std::unique_ptr<RoutineState>> routines_;
+    // The frames being destroyed; kept so that its storage is reused from one collection to the
+    // next (a note starts a routine, so one ends nearly every step).
+    std::vector<std::unique_ptr<RoutineState>> dead_;
+    bool collecting_ = false;
     std::uint64_t nextId_ = 1;
     int resumeDepth_ = 0;
 };

@@ -17,7 +17,7 @@ constexpr float kRasterMargin = 1;
 
 void Text::SetText(std::string_view text) {
     if (text == text_) return;
-    text_ = std::string(text);
+    text_.assign(text);  // keeps its storage: texts such as scores change on every hit
     Invalidate();
 }
 

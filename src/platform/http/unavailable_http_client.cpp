@@ -16,6 +16,8 @@ void UnavailableHttpClient::Cancel(HttpRequestId id) {
 }
 
 void UnavailableHttpClient::Poll() {
+    // Polled every frame: with nothing pending, nothing is built.
+    if (pending_.empty()) return;
     // Only the requests sent before this Poll fail now; a callback may send or cancel others.
     std::vector<HttpRequestId> due;
     for (const auto& entry : pending_)
