@@ -39,6 +39,8 @@ const Field kFields[] = {
     {"backupServerUrl", &OperatorSettings::backupServerUrl},
     {"remoteConfigAddress", &OperatorSettings::remoteConfigAddress},
     {"packStoreAddress", &OperatorSettings::packStoreAddress},
+    {"httpTimeoutSeconds", &OperatorSettings::httpTimeoutSeconds},
+    {"httpCaFile", &OperatorSettings::httpCaFile},
     {"adFillPercent", &OperatorSettings::adFillPercent},
     {"adFailurePercent", &OperatorSettings::adFailurePercent},
     {"adShowFailurePercent", &OperatorSettings::adShowFailurePercent},
