@@ -24,6 +24,7 @@
 #include "foundation/song_data.hpp"
 #include "platform/app/app_services.hpp"
 #include "screens/alpha_loading.hpp"
+#include "services/asset_delivery_download.hpp"
 
 namespace br {
 namespace {
@@ -122,7 +123,31 @@ void BattleRun::EnterBattle(eng::World& world) {
     if (extraSong_ && !levels->GetSong(extraSong_->id)) levels->listSong.push_back(extraSong_);
     levels->StartGame(PlayMode::FreePlay, *commandLine_.song, false);
     if (AlphaLoading* overlay = AlphaLoading::Instance()) overlay->StartLoading(0.5f);
+    const std::shared_ptr<Song> song = levels->GetSong(*commandLine_.song);
+    if (song && !song->isIncludeInBuild) {
+        FetchPackThenEnter(world, *song);
+        return;
+    }
     world.LoadSceneAsync(kBattleSceneName);
+}
+
+// A song of a content pack plays once its pack has arrived, as a screen would start it.
+void BattleRun::FetchPackThenEnter(eng::World& world, const Song& song) {
+    AssetDeliveryDownload* packs = AssetDeliveryDownload::Instance();
+    auto fail = [this, id = song.id, week = song.weekId] {
+        std::fprintf(stderr,
+                     "beatrival: the content pack '%s' of '%s' could not be fetched (is "
+                     "packStoreAddress set? see docs/settings.md)\n",
+                     week.c_str(), id.c_str());
+        failed_ = true;
+        plat::App().Quit();
+    };
+    if (!packs) {
+        fail();
+        return;
+    }
+    packs->LoadPack(
+        song, [&world] { world.LoadSceneAsync(kBattleSceneName); }, fail);
 }
 
 void BattleRun::EnterCustomSong(eng::World& world) {

@@ -3,7 +3,8 @@
 // becomes the level controller's current song in free play at the chosen difficulty and the
 // battle loads as a screen would load it; the autoplay bot or a script of input events plays it,
 // and, headless, one result line is printed when the song ends or is lost, after which the
-// program quits. Development runs may instead play an audio file as a custom song (converted
+// program quits. A song of a content pack fetches its pack first; without it the run fails with a
+// message. Development runs may instead play an audio file as a custom song (converted
 // first) or every battle on a test stage.
 #include <memory>
 #include <optional>
@@ -44,6 +45,7 @@ private:
     // Makes the song current on the level controller and loads the battle.
     void EnterBattle(eng::World& world);
     void EnterCustomSong(eng::World& world);
+    void FetchPackThenEnter(eng::World& world, const Song& song);
 
     CommandLine commandLine_;
     // A song whose chart and audio are in the package but not in the song list.

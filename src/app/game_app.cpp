@@ -60,6 +60,7 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
     if (commandLine_.dataDir) platform.dataFolder = *commandLine_.dataDir;
     platform.consoleInput =
         commandLine_.headless ? plat::ConsoleInput::StandardInput : plat::ConsoleInput::None;
+    platform.openLinks = !commandLine_.headless;
     plat::InstallDesktopPlatform(platform);
 
     eng::AudioSettings audio;

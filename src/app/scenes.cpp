@@ -13,6 +13,7 @@
 #include "screens/scenes/menu_scenes.hpp"
 #include "screens/widget_templates.hpp"
 #include "services/ads_manager.hpp"
+#include "services/gs_rest_api.hpp"
 #include "services/remote_config.hpp"
 
 namespace br {
@@ -38,6 +39,8 @@ void InstantiateTemplate(eng::World& world, const char* name) {
 // title screen's first-launch route needs the count to be its own.
 void BuildLoadingScene(eng::World& world) {
     world.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
+    // The backend's transport, before any house-banner slot asks for the list.
+    world.CreateObject("GSRestAPI")->AddComponent<GSRestAPI>();
 
     auto* levels = world.CreateObject("LevelController")->AddComponent<LevelController>();
     levels->songData = LoadSongList(kSongList);

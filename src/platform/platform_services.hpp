@@ -15,14 +15,17 @@ struct DesktopPlatformOptions {
     std::optional<std::filesystem::path> dataFolder;
     // Headless runs read debug commands from standard input.
     ConsoleInput consoleInput = ConsoleInput::None;
+    // Headless runs log the links they would open instead of starting a browser.
+    bool openLinks = true;
 };
 
 class SimulatedAdScreen;
 
 // Installs the data folder, the operator's settings (logged with secrets masked), preferences
 // over SQLite, the application services, the two simulated advert networks, analytics to a file
-// of JSON lines, controller haptics, the store-review log, the desktop game service and, for the
-// kinds that a desktop build does not have yet, their "not available" stand-ins.
+// of JSON lines, HTTP over libcurl, controller haptics, the store-review log, the desktop game
+// service and, for the kinds that a desktop build does not have yet, their "not available"
+// stand-ins.
 void InstallDesktopPlatform(const DesktopPlatformOptions& options);
 
 // The screen the simulated advert networks share, once InstallDesktopPlatform has run (null

@@ -1,7 +1,5 @@
 #include "screens/week_select.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "battle/high_score.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene_object.hpp"
@@ -19,18 +17,6 @@ namespace {
 
 void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
-}
-
-std::string BannerJson(const BannerData& b) {
-    const nlohmann::ordered_json json = {
-        {"gameId", b.gameId}, {"adsId", b.adsId}, {"url", b.url},  {"imageUrl", b.imageUrl},
-        {"bgUrl", b.bgUrl},   {"text", b.text},   {"week", b.week}};
-    return json.dump();
-}
-
-bool IsEmpty(const BannerData& b) {
-    return b.gameId.empty() && b.adsId.empty() && b.url.empty() && b.imageUrl.empty() &&
-           b.bgUrl.empty() && b.text.empty() && b.week.empty();
 }
 
 }  // namespace
@@ -58,12 +44,12 @@ bool WeekSelect::ShowBannerWeek(int week) {
     if (!slot || week <= levels.GetMaxWeekLocal()) return false;
     const int entry = levels.GetWeekBannerIndex() - 1;
     const auto& banners = BannerAds::listWeekBanner;
-    if (entry < 0 || entry >= static_cast<int>(banners.size()) || IsEmpty(banners[entry]))
+    if (entry < 0 || entry >= static_cast<int>(banners.size()) || banners[entry] == BannerData{})
         return false;
     const BannerData& banner = banners[entry];
-    eng::Log::Info("Show banner {}", BannerJson(banner));
+    eng::Log::Info("Show banner {}", BannerDataJson(banner));
     slot->SetData(banner);
-    slot->Owner().SetActive(true);
+    SetActive(slot->gShow, true);
     if (currentWeek) currentWeek->SetText(StringUtils::ToUpperInvariant(banner.week));
     if (weekArt) weekArt->Owner().SetActive(false);
     return true;
@@ -72,7 +58,7 @@ bool WeekSelect::ShowBannerWeek(int week) {
 void WeekSelect::ShowSongWeek(int week) {
     const LevelController& levels = *LevelController::ins.Get();
     const auto songs = levels.GetWeekSong(week);
-    if (bannerAds) bannerAds->Owner().SetActive(false);
+    if (bannerAds) SetActive(bannerAds->gShow, false);
     for (std::size_t i = 0; i < listTracks.size(); ++i) {
         eng::ui::Text* line = listTracks[i].Get();
         if (!line) continue;

@@ -10,11 +10,11 @@ songs=$("$game" --list-songs 2>/dev/null | cut -f1)
 [ -n "$songs" ] || fail "no songs listed"
 played=0
 for song in $songs; do
-    # A song of a content pack has no stage here: its run stays where it is, so it is given a
-    # few minutes of game time at most (longer than any song) and then passed over.
+    # A song of a content pack needs a pack store, which this run has none of: it ends at once
+    # saying so and is passed over. The frame limit (longer than any song) stops a run that hangs.
     result=$("$game" --headless --frames 12000 --song "$song" --autoplay --data-dir "$data" \
         2>"$data/log" | grep '^result ') || {
-        grep -q "Map is not found from downloaded asset" "$data/log" && continue
+        grep -q "content pack .* could not be fetched" "$data/log" && continue
         fail "$song: no result line"
     }
     case "$result" in

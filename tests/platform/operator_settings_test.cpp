@@ -75,7 +75,13 @@ TEST(OperatorSettings, DescribeMasksSecretsAndShowsTheRest) {
     settings.backendKey = "abcdefghijkl";
     settings.backendSecret = "0123456789abcdef0123456789abcdef";
     settings.appId = "com.example.rival";
+    settings.backupServerUrl = "https://user:pa55word@mirror.example/base?token=t0k3n";
+    settings.packStoreAddress = "/srv/packs";
     const std::string text = settings.Describe();
+    EXPECT_EQ(text.find("pa55word"), std::string::npos);
+    EXPECT_EQ(text.find("t0k3n"), std::string::npos);
+    EXPECT_NE(text.find("backupServerUrl :: https://mirror.example/base"), std::string::npos);
+    EXPECT_NE(text.find("packStoreAddress :: /srv/packs"), std::string::npos) << "a folder as is";
     EXPECT_EQ(text.find("abcdefghijkl"), std::string::npos);
     EXPECT_EQ(text.find("0123456789abcdef"), std::string::npos);
     EXPECT_NE(text.find("backendSecret :: (set, hidden)"), std::string::npos);

@@ -43,6 +43,7 @@ TEST(PlatformServices, DesktopInstallUsesTheDataFolderAndNeverLogsSecrets) {
     plat::InstallAnalytics(nullptr);
     plat::InstallPrefs(nullptr);
     plat::InstallApp(nullptr);
+    plat::InstallHttp(nullptr);
     plat::InstallSettings({});
 }
 

@@ -19,7 +19,7 @@ using testing::MakeSongs;
 using testing::MenuWorld;
 
 struct BannerListScope {
-    ~BannerListScope() { BannerAds::listWeekBanner.clear(); }
+    ~BannerListScope() { BannerAds::ForgetList(); }
 };
 
 BannerData Banner(std::string week) {
@@ -107,7 +107,7 @@ TEST_F(WeekPanel, PromotionalWeeksShowTheirBannersAfterTheLastWeekWithSongs) {
     week.RefreshWeek();
     week.NextWeek();
     EXPECT_EQ(w.levels->currentWeek, 3);
-    ASSERT_TRUE(week.bannerAds->Owner().ActiveSelf());
+    ASSERT_TRUE(week.bannerAds->gShow->ActiveSelf());
     EXPECT_EQ(week.bannerAds->data.week, "Summer Jam");
     EXPECT_EQ(Title(week), "SUMMER JAM");
     EXPECT_TRUE(w.log.Contains(R"("week":"Summer Jam")"));
@@ -118,7 +118,7 @@ TEST_F(WeekPanel, PromotionalWeeksShowTheirBannersAfterTheLastWeekWithSongs) {
     week.PrevWeek();
     week.PrevWeek();
     EXPECT_EQ(w.levels->currentWeek, 2);
-    EXPECT_FALSE(week.bannerAds->Owner().ActiveSelf()) << "a week with songs hides the slot";
+    EXPECT_FALSE(week.bannerAds->gShow->ActiveSelf()) << "a week with songs hides the slot";
 }
 
 TEST_F(WeekPanel, AnEmptyBannerEntryIsSkipped) {
@@ -140,7 +140,7 @@ TEST_F(WeekPanel, AWeekAboveTheGamesLastWeekCountsAsABannerWeek) {
     week.NextWeek();
     EXPECT_EQ(w.levels->currentWeek, 2);
     EXPECT_EQ(Title(week), "COMING SOON") << "week 2 has songs but lies past the last week";
-    EXPECT_TRUE(week.bannerAds->Owner().ActiveSelf());
+    EXPECT_TRUE(week.bannerAds->gShow->ActiveSelf());
 }
 
 TEST_F(WeekPanel, WithoutBannersTheWalkEndsAtTheLastWeekWithSongs) {

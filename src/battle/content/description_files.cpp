@@ -15,8 +15,15 @@ namespace br::content {
 void ForEachDescription(
     std::string_view folder, std::string_view suffix,
     const std::function<void(const std::string& id, const std::string& text)>& read) {
+    ForEachDescription(eng::Resources::Roots(), folder, suffix, read);
+}
+
+void ForEachDescription(
+    const std::vector<std::filesystem::path>& roots, std::string_view folder,
+    std::string_view suffix,
+    const std::function<void(const std::string& id, const std::string& text)>& read) {
     std::map<std::string, std::filesystem::path> found;
-    for (const std::filesystem::path& root : eng::Resources::Roots()) {
+    for (const std::filesystem::path& root : roots) {
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(root / folder, ec)) {
             const std::string file = entry.path().filename().string();

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,11 @@ namespace br::content {
 // order; an id found under two roots is read from the first.
 void ForEachDescription(
     std::string_view folder, std::string_view suffix,
+    const std::function<void(const std::string& id, const std::string& text)>& read);
+// The same under the given roots.
+void ForEachDescription(
+    const std::vector<std::filesystem::path>& roots, std::string_view folder,
+    std::string_view suffix,
     const std::function<void(const std::string& id, const std::string& text)>& read);
 
 // The text's top object, or none with a problem.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/content/description_files.hpp"
+#include "engine/core/resources.hpp"
 
 namespace br::content {
 namespace {
@@ -104,8 +105,12 @@ std::optional<StageDescription> ReadStageDescription(std::string_view source,
 }
 
 StageDescriptions LoadStageDescriptions() {
+    return LoadStageDescriptions(eng::Resources::Roots());
+}
+
+StageDescriptions LoadStageDescriptions(const std::vector<std::filesystem::path>& roots) {
     StageDescriptions found;
-    ForEachDescription("maps", ".stage.json",
+    ForEachDescription(roots, "maps", ".stage.json",
                        [&found](const std::string& id, const std::string& text) {
                            auto d = ReadStageDescription(fmt::format("maps/{}.stage", id), text);
                            if (d) found.emplace(id, std::move(*d));

@@ -1,6 +1,7 @@
 #pragma once
 // Stage descriptions: `maps/<song id>.stage.json` under the asset roots (docs/formats.md), read
 // into what a stage template is built from. Main thread only.
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -58,7 +59,9 @@ using StageDescriptions = std::map<std::string, StageDescription, std::less<>>;
 // description with any is left out with an error line.
 std::optional<StageDescription> ReadStageDescription(std::string_view source,
                                                      const std::string& text);
-// Every stage description under the asset roots that reads without problems, by song id.
+// Every stage description under the roots (the asset roots by default) that reads without
+// problems, by song id.
 StageDescriptions LoadStageDescriptions();
+StageDescriptions LoadStageDescriptions(const std::vector<std::filesystem::path>& roots);
 
 }  // namespace br::content

@@ -146,7 +146,8 @@ std::optional<CastMember> Cast(std::string_view source, const StageCharacter& pl
 
 }  // namespace
 
-void RegisterStages(const StageDescriptions& stages, const CharacterDescriptions& characters) {
+void RegisterStages(const StageDescriptions& stages, const CharacterDescriptions& characters,
+                    std::string_view namePrefix) {
     for (const auto& [songId, d] : stages) {
         const std::string source = fmt::format("maps/{}.stage", songId);
         auto player = Cast(source, d.player, "player", characters);
@@ -158,10 +159,14 @@ void RegisterStages(const StageDescriptions& stages, const CharacterDescriptions
         if (!player || !girlfriend || !opponent || !skinKnown) continue;
         const Stage stage{d, skin, *player, *girlfriend, *opponent};
         eng::TemplateLibrary::Register(eng::Template(
-            "maps/" + songId,
+            std::string(namePrefix) + songId,
             [stage, id = songId](eng::SceneObject& root) { BuildStage(root, stage, id); },
             StageAssets(stage, songId)));
     }
+}
+
+void RegisterPackStages(const std::filesystem::path& packRoot) {
+    RegisterStages(LoadStageDescriptions({packRoot}), LoadCharacterDescriptions(), "");
 }
 
 }  // namespace br::content

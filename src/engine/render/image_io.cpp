@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <system_error>
@@ -17,27 +18,14 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-}  // namespace
-
-void InitImageCodecs() {
-    static const bool done = [] {
-        int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
-        if ((IMG_Init(wanted) & wanted) != wanted)
-            Log::Warning("Images :: not every codec loaded: {}", IMG_GetError());
-        return true;
-    }();
-    (void)done;
-}
-
-std::optional<PixelImage> DecodeImageFile(const std::filesystem::path& file) {
-    SurfacePtr loaded(IMG_Load(file.string().c_str()));
+std::optional<PixelImage> ToPixels(SurfacePtr loaded, std::string_view name) {
     if (!loaded) {
-        Log::Error("Images :: {} could not be decoded: {}", file.string(), IMG_GetError());
+        Log::Error("Images :: {} could not be decoded: {}", name, IMG_GetError());
         return std::nullopt;
     }
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {
-        Log::Error("Images :: {} could not be converted: {}", file.string(), SDL_GetError());
+        Log::Error("Images :: {} could not be converted: {}", name, SDL_GetError());
         return std::nullopt;
     }
     PixelImage image;
@@ -53,18 +41,80 @@ std::optional<PixelImage> DecodeImageFile(const std::filesystem::path& file) {
     return image;
 }
 
-bool SavePng(const PixelImage& image, const std::filesystem::path& file) {
+// A surface over the pixels, which SDL only reads; null when the image is empty.
+SurfacePtr SurfaceOver(const PixelImage& image) {
     if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
-        Log::Error("Images :: {} not written: the image is empty", file.string());
-        return false;
-    }
-    // SDL only reads the pixels here; the surface does not own them.
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4)
+        return nullptr;
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
         image.width * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
+}  // namespace
+
+void InitImageCodecs() {
+    static const bool done = [] {
+        int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
+        if ((IMG_Init(wanted) & wanted) != wanted)
+            Log::Warning("Images :: not every codec loaded: {}", IMG_GetError());
+        return true;
+    }();
+    (void)done;
+}
+
+std::optional<PixelImage> DecodeImageFile(const std::filesystem::path& file) {
+    return ToPixels(SurfacePtr(IMG_Load(file.string().c_str())), file.string());
+}
+
+std::optional<PixelImage> DecodeImageBytes(std::span<const std::uint8_t> bytes,
+                                           std::string_view name) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        Log::Error("Images :: {} could not be decoded: no picture data", name);
+        return std::nullopt;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return ToPixels(SurfacePtr(source ? IMG_Load_RW(source, 1) : nullptr), name);
+}
+
+std::optional<std::vector<std::uint8_t>> EncodePng(const PixelImage& image) {
+    SurfacePtr surface = SurfaceOver(image);
     if (!surface) {
-        Log::Error("Images :: {} not written: {}", file.string(), SDL_GetError());
+        Log::Error("Images :: no PNG made: the image is empty");
+        return std::nullopt;
+    }
+    // A growing buffer that SDL writes into through a stream of our own.
+    std::vector<std::uint8_t> out;
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink) return std::nullopt;
+    sink->hidden.unknown.data1 = &out;
+    sink->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    sink->seek = [](SDL_RWops* rw, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(
+            static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size());
+    };
+    sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    sink->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+        auto* buffer = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        buffer->insert(buffer->end(), bytes, bytes + size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* rw) -> int {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface.get(), sink, 1) != 0) {
+        Log::Error("Images :: no PNG made: {}", IMG_GetError());
+        return std::nullopt;
+    }
+    return out;
+}
+
+bool SavePng(const PixelImage& image, const std::filesystem::path& file) {
+    SurfacePtr surface = SurfaceOver(image);
+    if (!surface) {
+        Log::Error("Images :: {} not written: the image is empty", file.string());
         return false;
     }
     std::filesystem::path temporary = file;

@@ -2,8 +2,12 @@
 // Image files: decoding PNG and JPEG into CPU pixels and writing PNG (screenshots, tools). No
 // renderer is needed; decoding may run on any thread, once InitImageCodecs has run on the main
 // thread.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "engine/render/texture.hpp"
 
@@ -14,6 +18,14 @@ void InitImageCodecs();
 
 // The decoded pixels, or nothing with a log line naming the file and the reason.
 std::optional<PixelImage> DecodeImageFile(const std::filesystem::path& file);
+
+// The decoded pixels of a picture held in memory (a download), or nothing with a log line that
+// names it by `name`.
+std::optional<PixelImage> DecodeImageBytes(std::span<const std::uint8_t> bytes,
+                                           std::string_view name);
+
+// The pixels encoded as a PNG file's bytes, or nothing with a log line.
+std::optional<std::vector<std::uint8_t>> EncodePng(const PixelImage& image);
 
 // Writes the pixels as a PNG file through a temporary file renamed into place, so that a failed
 // write never leaves half a file. False, with a log line, when it could not be written.

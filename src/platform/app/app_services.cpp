@@ -7,6 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "platform/app/web_link.hpp"
+#include "platform/http/address_for_log.hpp"
 #include "platform/service_slot.hpp"
 
 namespace plat {
@@ -33,7 +34,13 @@ bool DesktopAppServices::OpenURL(std::string_view url) {
             plain && colon != std::string_view::npos ? scheme : "?");
         return false;
     }
+    eng::Log::Info("Links :: opening {}", AddressForLog(url));
     return opener_ && opener_(std::string(url));
+}
+
+bool DesktopAppServices::LogOnly(const std::string&) {
+    eng::Log::Info("Links :: a headless run opens no browser");
+    return true;
 }
 
 void DesktopAppServices::SetTargetFrameRate(int framesPerSecond) {

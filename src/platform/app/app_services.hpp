@@ -29,8 +29,9 @@ public:
 // Starts the browser for a checked link; false when it could not.
 using LinkOpener = std::function<bool(const std::string& url)>;
 
-// The services of a desktop: links through SDL (never through a shell), the id from the
-// operator's settings, a quit flag the frame loop reads.
+// The services of a desktop: links through SDL (never through a shell; each one logged without
+// its credentials or query), the id from the operator's settings, a quit flag the frame loop
+// reads.
 class DesktopAppServices : public AppServices {
 public:
     static constexpr int kDefaultFrameRate = 60;
@@ -38,6 +39,8 @@ public:
     explicit DesktopAppServices(std::string applicationId = {}, LinkOpener opener = OpenWithSdl);
 
     static bool OpenWithSdl(const std::string& url);
+    // The opener of headless runs, which have nobody to show a browser to.
+    static bool LogOnly(const std::string& url);
 
     bool OpenURL(std::string_view url) override;
     void Quit() override { quitRequested_ = true; }

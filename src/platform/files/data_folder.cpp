@@ -164,6 +164,39 @@ bool DataFolder::Delete(const DataPath& path) const {
     return !fs::exists(*file, ec);
 }
 
+bool DataFolder::DeleteTree(const DataPath& path) const {
+    auto file = Resolve(path);
+    if (!file || path.IsRoot()) return false;
+    std::error_code ec;
+    fs::remove_all(*file, ec);
+    if (ec) eng::Log::Warning("Data folder :: cannot delete {}: {}", path.Text(), ec.message());
+    return !fs::exists(*file, ec);
+}
+
+bool DataFolder::ReplaceFolder(const DataPath& from, const DataPath& to) const {
+    auto source = Resolve(from);
+    auto target = Resolve(to);
+    if (!source || !target || to.IsRoot() || !MakeFolder(to.Parent())) return false;
+    // The old folder steps aside under a temporary name first, so a reader finds the old one
+    // or the new one whole.
+    fs::path aside = *target;
+    aside.replace_filename(std::string(kTemporaryPrefix) + std::string(to.Name()) + ".old");
+    std::error_code ec;
+    fs::remove_all(aside, ec);
+    if (fs::exists(*target, ec)) fs::rename(*target, aside, ec);
+    if (!ec) fs::rename(*source, *target, ec);
+    if (ec) {
+        eng::Log::Warning("Data folder :: cannot put {} in place: {}", to.Text(), ec.message());
+        std::error_code ignored;
+        if (!fs::exists(*target, ignored) && fs::exists(aside, ignored))
+            fs::rename(aside, *target, ignored);
+        return false;
+    }
+    fs::remove_all(aside, ec);
+    SyncFolder(target->parent_path());
+    return true;
+}
+
 std::vector<std::string> DataFolder::List(const DataPath& folder) const {
     std::vector<std::string> names;
     auto dir = Resolve(folder);

@@ -42,6 +42,12 @@ public:
     bool WriteBytes(const DataPath& path, std::span<const std::uint8_t> bytes) const;
     // Deletes a file or an empty folder; true when nothing is left there.
     bool Delete(const DataPath& path) const;
+    // Deletes a file or a folder with everything in it; true when nothing is left there.
+    bool DeleteTree(const DataPath& path) const;
+    // Puts the folder `from` in the place of `to` (replacing a folder there) by renames, so a
+    // reader finds the old folder or the new one whole; false, with a log line, when it fails,
+    // and then the old folder stays.
+    bool ReplaceFolder(const DataPath& from, const DataPath& to) const;
     // Names of the entries of a folder, sorted; empty when it does not exist. Temporary files of
     // unfinished writes are not listed.
     std::vector<std::string> List(const DataPath& folder = {}) const;

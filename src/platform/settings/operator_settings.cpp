@@ -8,11 +8,13 @@
 #include <variant>
 
 #include "engine/core/log.hpp"
+#include "platform/http/address_for_log.hpp"
 
 namespace plat {
 namespace {
 
-enum class Secrecy { Plain, Secret };
+// An address is shown without its user name, password or query, which may carry credentials.
+enum class Secrecy { Plain, Secret, Address };
 
 struct Field {
     const char* name;
@@ -25,7 +27,7 @@ struct Field {
 // The one list of settings: the JSON key of each is its name, its variable EnvironmentName(name).
 const Field kFields[] = {
     {"appId", &OperatorSettings::appId},
-    {"storeAddress", &OperatorSettings::storeAddress},
+    {"storeAddress", &OperatorSettings::storeAddress, Secrecy::Address},
     {"bannerAdUnitId", &OperatorSettings::bannerAdUnitId},
     {"interstitialAdUnitId", &OperatorSettings::interstitialAdUnitId},
     {"rewardedAdUnitId", &OperatorSettings::rewardedAdUnitId},
@@ -36,9 +38,11 @@ const Field kFields[] = {
     {"backendDomain", &OperatorSettings::backendDomain},
     {"backendCredential", &OperatorSettings::backendCredential},
     {"backendSecret", &OperatorSettings::backendSecret, Secrecy::Secret},
-    {"backupServerUrl", &OperatorSettings::backupServerUrl},
-    {"remoteConfigAddress", &OperatorSettings::remoteConfigAddress},
-    {"packStoreAddress", &OperatorSettings::packStoreAddress},
+    {"backupServerUrl", &OperatorSettings::backupServerUrl, Secrecy::Address},
+    {"remoteConfigAddress", &OperatorSettings::remoteConfigAddress, Secrecy::Address},
+    {"packStoreAddress", &OperatorSettings::packStoreAddress, Secrecy::Address},
+    {"httpTimeoutSeconds", &OperatorSettings::httpTimeoutSeconds},
+    {"httpCaFile", &OperatorSettings::httpCaFile},
     {"adFillPercent", &OperatorSettings::adFillPercent},
     {"adFailurePercent", &OperatorSettings::adFailurePercent},
     {"adShowFailurePercent", &OperatorSettings::adShowFailurePercent},
@@ -179,7 +183,10 @@ std::string OperatorSettings::Describe() const {
                 if constexpr (std::is_same_v<T, std::string>) {
                     if ((this->*member).empty()) return "(not set)";
                     if (field.secrecy == Secrecy::Secret) return "(set, hidden)";
-                    return this->*member;
+                    const std::string& value = this->*member;
+                    if (field.secrecy == Secrecy::Address && value.find("://") != std::string::npos)
+                        return AddressForLog(value);
+                    return value;
                 } else {
                     return fmt::format("{}", this->*member);
                 }

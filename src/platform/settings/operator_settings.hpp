@@ -41,6 +41,12 @@ struct OperatorSettings {
     // Where content packs come from: an http(s) base address or a folder; empty for none.
     std::string packStoreAddress;
 
+    // Every HTTP request's time limit in seconds, connecting included.
+    float httpTimeoutSeconds = 30.0f;
+    // A certificate file trusted instead of the system's (a private server); empty for the
+    // system's. Peers are verified either way.
+    std::string httpCaFile;
+
     // The simulated advert networks.
     int adFillPercent = 100;
     int adFailurePercent = 0;

@@ -16,6 +16,7 @@
 #include "screens/scenes/menu_scene_builders.hpp"
 #include "screens/title_card.hpp"
 #include "screens/widget_templates.hpp"
+#include "services/rate_popup.hpp"
 
 namespace br {
 namespace {
@@ -97,6 +98,12 @@ void BuildHomeScene(eng::World& world) {
     menu_build::AddButton(screen, "BtnPlay", menu_build::AtBottom({300, 107}, 215), "   PLAY", play,
                           menu_build::Bind(*home, &HomeController::EnterGame));
     AddSettings(screen, menu_build::AtBottom({320, 90}, 95));
+    // The rating popup, offered (one time in three) by the RATE button in the top-right corner.
+    RatePopup& rate = AddRatePopup(screen);
+    menu_build::ButtonLook rateLook;
+    rateLook.fontSize = 26;
+    menu_build::AddButton(screen, "BtnRate", menu_build::AtTop({150, 64}, 50, 225), "RATE",
+                          rateLook, menu_build::Bind(rate, &RatePopup::RandomShow));
     AddExitPopup(world);
 }
 

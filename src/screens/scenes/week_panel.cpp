@@ -77,12 +77,29 @@ void AddWalkButtons(eng::SceneObject& layer, WeekSelect& week) {
     week.gNextWeek = &nextButton.Owner();
 }
 
-// A promotional week's slot: the house banner's text on a card.
-void AddBannerSlot(eng::SceneObject& panel, WeekSelect& week) {
+// A promotional week's slot: the house banner's picture and text on a card that opens its link.
+// The slot itself sits on the screen, which is active from the start, so that it asks for the
+// banner list as mode select opens; the card lives in the week panel.
+void AddBannerSlot(eng::SceneObject& screen, eng::SceneObject& panel, WeekSelect& week) {
     eng::ui::Image& card = ui_build::AddPanel(
         panel, "BannerSlot", Place::Centered({440, 300}, {0, 20}), widget_look::kTrack);
-    week.bannerAds = card.Owner().AddComponent<BannerAds>();
-    week.bannerAds->id = "week-banner";
+    auto* slot = ui_build::AddRect(screen, "HouseBanner", Place::Fill()).AddComponent<BannerAds>();
+    slot->id = "week-banner";
+    slot->isLoadFromServer = true;
+    slot->gShow = &card.Owner();
+    slot->imageBg = &card;
+    eng::ui::Image& picture = ui_build::AddPanel(
+        card.Owner(), "Picture", Place::Centered({420, 180}, {0, 50}), eng::Color::White());
+    picture.SetRaycastTarget(false);   // a press on the picture is the card's
+    picture.Owner().SetActive(false);  // shown once a picture has arrived
+    slot->image = &picture;
+    ui_build::LabelStyle caption;
+    caption.fontSize = 28;
+    slot->text = &ui_build::AddLabel(card.Owner(), "Text", Place::Centered({420, 90}, {0, -95}), "",
+                                     caption);
+    card.Owner().AddComponent<eng::ui::Button>()->onClick.AddListener(
+        menu_build::Bind(*slot, &BannerAds::OnClick));
+    week.bannerAds = slot;
     card.Owner().SetActive(false);
 }
 
@@ -112,7 +129,7 @@ WeekSelect& AddWeekPanel(eng::SceneObject& screen, ModeSelectController& control
     weekNumber.SetStyle(eng::ui::FontStyle::Bold);
     week->txtWeekNumber = &weekNumber;
     AddTracks(panel, *week);
-    AddBannerSlot(panel, *week);
+    AddBannerSlot(screen, panel, *week);
     AddLockAndStart(panel, *week, controller);
     AddWalkButtons(layer, *week);
 
