@@ -31,4 +31,19 @@ bool IsWebLink(std::string_view url) {
     });
 }
 
+std::string AddressForLog(std::string_view address) {
+    const std::size_t schemeEnd = address.find("://");
+    if (schemeEnd == std::string_view::npos) return std::string(address);
+    const std::size_t hostStart = schemeEnd + 3;
+    const std::size_t cut = std::min(address.find_first_of("?#", hostStart), address.size());
+    const std::size_t pathStart = std::min(address.find('/', hostStart), cut);
+    std::string_view authority = address.substr(hostStart, pathStart - hostStart);
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos)
+        authority.remove_prefix(at + 1);
+    std::string out(address.substr(0, hostStart));
+    out += authority;
+    out += address.substr(pathStart, cut - pathStart);
+    return out;
+}
+
 }  // namespace plat
