@@ -55,7 +55,9 @@ std::vector<std::shared_ptr<Song>> LoadSongList() {
 std::string DescribeSongList(const std::vector<std::shared_ptr<Song>>& songs) {
     std::string out;
     for (const auto& s : songs)
-        if (s) out += fmt::format("{}\t{}\t{}\n", s->id, s->songName, s->week);
+        if (s)
+            out += fmt::format("{}\t{}\t{}\n", eng::EscapeControls(s->id),
+                               eng::EscapeControls(s->songName), s->week);
     return out;
 }
 
@@ -77,18 +79,24 @@ std::unique_ptr<BattleRun> BattleRun::Create(const CommandLine& commandLine, std
                                                  HasPackagedAudio(id + "_Voices"));
     }
     if (commandLine.script) {
-        std::ifstream file(*commandLine.script);
-        if (!file) {
+        std::error_code ignored;
+        // A folder opens as a stream that reads nothing, which would play as an empty script.
+        std::ifstream file;
+        if (!std::filesystem::is_directory(*commandLine.script, ignored))
+            file.open(*commandLine.script);
+        if (!file.is_open()) {
             error = "cannot read the script '" + *commandLine.script + "'";
             return nullptr;
         }
         std::stringstream text;
         text << file.rdbuf();
         std::string why;
-        if (!ParseInputScript(text.str(), why)) {
+        auto events = ParseInputScript(text.str(), why);
+        if (!events) {
             error = *commandLine.script + ": " + why;
             return nullptr;
         }
+        run->events_ = std::move(*events);
     }
     return run;
 }
@@ -155,7 +163,7 @@ void BattleRun::EnterCustomSong(eng::World& world) {
         world.CreateObject("RhythmDataConverter")->AddComponent<RhythmDataConverter>();
     converter->onFinished = [this](bool entered, const std::string& reason) {
         if (entered) return;
-        std::fprintf(stderr, "beatrival: %s\n", reason.c_str());
+        std::fprintf(stderr, "beatrival: %s\n", eng::EscapeControls(reason).c_str());
         failed_ = true;
         if (commandLine_.headless) plat::App().Quit();
     };
@@ -170,15 +178,7 @@ void BattleRun::Install(eng::World& world) {
     touches_ = touches.get();
     InstallTouchInput(std::move(touches));
 
-    std::vector<InputEvent> events;
-    if (commandLine_.script) {
-        std::ifstream file(*commandLine_.script);
-        std::stringstream text;
-        text << file.rdbuf();
-        std::string why;
-        events = ParseInputScript(text.str(), why).value_or(std::vector<InputEvent>{});
-    }
-    SetBattleSceneExtras([this, events, autoplay = commandLine_.autoplay](eng::World& w) {
+    SetBattleSceneExtras([this, events = events_, autoplay = commandLine_.autoplay](eng::World& w) {
         eng::SceneObject* tools = w.CreateObject("BattleRun");
         if (autoplay) tools->AddComponent<AutoPlayer>(*touches_);
         if (!events.empty()) tools->AddComponent<InputScript>(*touches_, events);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "battle/input_script.hpp"
 #include "foundation/song.hpp"
 
 namespace eng {
@@ -50,6 +51,7 @@ private:
     CommandLine commandLine_;
     // A song whose chart and audio are in the package but not in the song list.
     std::shared_ptr<Song> extraSong_;
+    std::vector<InputEvent> events_;      // the script's, read once at the start
     ScriptedTouches* touches_ = nullptr;  // owned by the installed touch input
     bool failed_ = false;
 };

@@ -52,6 +52,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (a == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;
+            // An empty name would put the saves in whatever folder the game was started from.
+            if (v->empty()) {
+                error = "--data-dir needs a folder, not an empty name";
+                return std::nullopt;
+            }
             cl.dataDir = *v;
         } else if (a == "--seed") {
             const std::string* v = value("a number");
@@ -135,6 +140,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         error =
             "--song, --custom-song, --test-stage and --test-character each start the game "
             "somewhere else: give one of them";
+        return std::nullopt;
+    }
+    const char* battleOption = cl.autoplay     ? "--autoplay"
+                               : cl.difficulty ? "--difficulty"
+                               : cl.script     ? "--script"
+                                               : nullptr;
+    if (battleOption && !cl.PlaysBattle()) {
+        error = std::string(battleOption) + " plays a battle: it needs --song";
         return std::nullopt;
     }
     if (cl.screenshotFrame && !cl.screenshot) {

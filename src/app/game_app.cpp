@@ -23,6 +23,7 @@
 #include "engine/render/image_loaders.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/canvas.hpp"
+#include "foundation/game_config.hpp"
 #include "foundation/random_util.hpp"
 #include "foundation/song_data_loader.hpp"
 #include "platform/ads/drawn_ad_presenter.hpp"
@@ -30,6 +31,7 @@
 #include "platform/app/app_services.hpp"
 #include "platform/platform_services.hpp"
 #include "platform/preferences.hpp"
+#include "platform/settings/operator_settings.hpp"
 
 namespace br {
 namespace {
@@ -62,6 +64,7 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
         commandLine_.headless ? plat::ConsoleInput::StandardInput : plat::ConsoleInput::None;
     platform.openLinks = !commandLine_.headless;
     plat::InstallDesktopPlatform(platform);
+    GameConfig::storeUrl = MakeStoreUrl(plat::Settings().storeAddress, plat::Settings().appId);
 
     eng::AudioSettings audio;
     if (commandLine_.headless) {
@@ -164,12 +167,14 @@ int GameApp::Run() {
                 std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
         }
     }
-    // A normal quit keeps what the last frames wrote without a save of their own.
-    plat::Prefs().Save();
+    // A normal quit keeps what the last frames wrote without a save of their own. The store has
+    // logged a failure already; a headless run (a script, a check) also tells it by its status.
+    const bool saved = plat::Prefs().Save();
     if (screenshot_ == Screenshot::Pending)
         eng::Log::Error("Screenshot :: the run ended before frame {}",
                         *commandLine_.ScreenshotFrame());
     if (battleRun_ && battleRun_->Failed()) return 1;
+    if (commandLine_.headless && !saved) return 1;
     return screenshot_ == Screenshot::Pending || screenshot_ == Screenshot::Failed ? 1 : 0;
 }
 

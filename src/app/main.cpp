@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     std::string error;
     auto commandLine = br::ParseCommandLine(args, error, std::getenv("BEATRIVAL_LOG_LEVEL"));
     if (!commandLine) {
-        std::fprintf(stderr, "beatrival: %s\n%s", error.c_str(), br::Usage().c_str());
+        std::fprintf(stderr, "beatrival: %s\n%s", eng::EscapeControls(error).c_str(),
+                     br::Usage().c_str());
         return 2;
     }
     if (commandLine->help) {

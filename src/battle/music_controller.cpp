@@ -68,7 +68,12 @@ void MusicController::LoadLevelData(const Song& song) {
     const std::string fileName = ChartFileName(song.GetFileId(), difficulty);
     const MapData* stage = gameController ? gameController->mapData.Get() : nullptr;
     cursor = ChartCursor(LevelData(song.id, fileName, MakeChartSources(stage, difficulty)));
-    maxNoteBonus = cursor.levelData.numNote * 150 / 400;
+    maxNoteBonus = MaxNoteBonus(cursor.levelData.numNote);
+}
+
+int MaxNoteBonus(int numNote) {
+    // Wide enough for any stored count: the product of an int and 150 does not fit an int.
+    return static_cast<int>(std::int64_t{numNote} * 150 / 400);
 }
 
 void MusicController::LoadMusic(std::shared_ptr<Song> song) {

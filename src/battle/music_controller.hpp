@@ -4,6 +4,7 @@
 // audio) and the start it triggers, the end of the song, and the battle's beat clock
 // (`onBPMTick` then `onTick` once per beat, first on the scene clock, then on the music's own).
 // One per battle scene, reached through the battle controller. Main thread only.
+#include <cstdint>
 #include <memory>
 
 #include "battle/battle_event.hpp"
@@ -17,6 +18,9 @@ namespace br {
 class GameController;
 class MusicPlayer;
 class Song;
+
+// The cap of the note bonus of a chart of `numNote` notes: 150 points for every 400 notes.
+int MaxNoteBonus(int numNote);
 
 class MusicController : public BPMTick {
 public:

@@ -7,8 +7,10 @@
 #include "foundation/game_config.hpp"
 #include "foundation/game_static.hpp"
 #include "foundation/level_controller.hpp"
+#include "foundation/progress_prefs.hpp"
 #include "foundation/random_util.hpp"
 #include "foundation/text_util.hpp"
+#include "platform/preferences.hpp"
 #include "screens/list_song_controller.hpp"
 
 namespace br {
@@ -31,11 +33,16 @@ void GameStatic::SetupSongUnlockStatus() {
         eng::Log::Error("Unlock setup :: no level controller; the songs' unlocks wait");
         return;
     }
-    setupStatusListSong(GameConfig::songStatusSetupVersion);
     if (!songData) {
+        setupStatusListSong(GameConfig::songStatusSetupVersion);
         eng::Log::Error("Song Data is null");
         return;
     }
+    // The unlocks and then the version reach disk in one save: a kill part way must not leave
+    // the version stored without the unlocks it stands for, or the pass would never run again.
+    const auto unlock = [](const std::string& id) {
+        plat::Prefs().SetInt(PrefKey("unlock_song_", id), 1);
+    };
 
     const auto songs = OrderedSongs();
     int counted = 0;
@@ -47,25 +54,26 @@ void GameStatic::SetupSongUnlockStatus() {
         const bool previousEarnedStars =
             i > 0 && getHighScoreStar(songs[i - 1]->id) >= GameConfig::numberStarToUnlockSong;
         if (freeFromStart || earnedStars) {
-            setSongStatus(song.id, 1);
+            unlock(song.id);
             ++counted;
         } else if (isSongUnlock(song.id)) {
             ++counted;
         } else if (previousEarnedStars) {
-            setSongStatus(song.id, 1);
+            unlock(song.id);
             ++counted;
         }
     }
     for (const auto& song : songs) {
         if (!isSongUnlock(song->id) &&
             getNumberAdsOfSong(song->id) >= getNumberAdsNeedToUnLock(counted)) {
-            setSongStatus(song->id, 1);
+            unlock(song->id);
             ++counted;
         } else if (getHighScoreStar(song->id) >= getNumberStarNeedToUnLock(counted)) {
-            setSongStatus(song->id, 1);
+            unlock(song->id);
             ++counted;
         }
     }
+    setupStatusListSong(GameConfig::songStatusSetupVersion);
 }
 
 void GameStatic::UnlockSong(std::string_view id, int /*unused*/) {

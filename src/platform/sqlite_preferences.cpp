@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.hpp"
 
@@ -66,6 +68,18 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
                 : std::string();
 }
 
+// The prefs table has exactly the columns key, type and value, with key its primary key.
+bool HasOwnLayout(sqlite3* db) {
+    Statement info(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid");
+    if (!info.Ok()) return false;
+    std::vector<std::pair<std::string, int>> columns;
+    while (sqlite3_step(info.get()) == SQLITE_ROW)
+        columns.emplace_back(ColumnText(info.get(), 0), sqlite3_column_int(info.get(), 1));
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"key", 1}, {"type", 0}, {"value", 0}};
+    return columns == expected;
+}
+
 // The first free name of the form "file.damaged", "file.damaged-2", ...
 fs::path AsideName(const fs::path& file) {
     std::error_code ec;
@@ -88,6 +102,7 @@ SqlitePreferences::SqlitePreferences(fs::path file) : file_(std::move(file)) {
     if (result != OpenResult::Opened) {
         Close();
         values_.clear();
+        saveFailureReported_ = true;  // this line says it for every save of the run
         eng::Log::Error("Preferences :: cannot use {} ({}); values live in memory only this run",
                         file_.string(), reason);
     }
@@ -110,6 +125,13 @@ void SqlitePreferences::Close() {
 SqlitePreferences::OpenResult SqlitePreferences::OpenDatabase(std::string& reason) {
     Close();
     values_.clear();
+    // SQLite would take an empty file for a new database: progress cut to nothing without a word.
+    std::error_code sizeError;
+    if (fs::is_regular_file(file_, sizeError) && fs::file_size(file_, sizeError) == 0 &&
+        !sizeError) {
+        reason = "the file is empty";
+        return OpenResult::Damaged;
+    }
     int rc =
         sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -158,6 +180,11 @@ SqlitePreferences::OpenResult SqlitePreferences::LoadValues(std::string& reason)
     }
     if (int rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr); rc != SQLITE_OK)
         return fail(rc);
+    // A table of another layout (another program's, or an older one's) could never be written.
+    if (!HasOwnLayout(db_)) {
+        reason = "the prefs table has another layout";
+        return OpenResult::Damaged;
+    }
     if (int rc = sqlite3_exec(db_, fmt::format("PRAGMA user_version={}", kFormatVersion).c_str(),
                               nullptr, nullptr, nullptr);
         rc != SQLITE_OK)
@@ -246,13 +273,14 @@ void SqlitePreferences::DeleteAll() {
 
 bool SqlitePreferences::Save() {
     if (!db_) {
-        eng::Log::Warning("Preferences :: not saved: the store lives in memory only");
+        ReportSaveFailure("the store lives in memory only");
         return false;
     }
     if (pending_.empty() && !deleteAllPending_) return MemoryPreferences::Save();
-    if (!Commit()) {
-        eng::Log::Error("Preferences :: save failed: {}", sqlite3_errmsg(db_));
+    std::string reason;
+    if (!Commit(reason)) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        ReportSaveFailure(reason);
         return false;
     }
     pending_.clear();
@@ -260,20 +288,37 @@ bool SqlitePreferences::Save() {
     return MemoryPreferences::Save();
 }
 
-bool SqlitePreferences::Commit() {
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+void SqlitePreferences::ReportSaveFailure(const std::string& reason) {
+    // Every scene change saves: one line says it, not one a scene.
+    if (saveFailureReported_) return;
+    saveFailureReported_ = true;
+    eng::Log::Error("Preferences :: not saved to {} ({}); this run's progress may be lost",
+                    file_.string(), reason);
+}
+
+bool SqlitePreferences::Commit(std::string& reason) {
+    if (commitHook_ && !commitHook_()) {
+        reason = "the disk refused the write";
+        return false;
+    }
+    const auto failed = [&] {
+        reason = sqlite3_errmsg(db_);
+        return false;
+    };
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return failed();
     if (deleteAllPending_ &&
         sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return false;
+        return failed();
 
     Statement upsert(db_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES (?1, ?2, ?3)");
     Statement remove(db_, "DELETE FROM prefs WHERE key = ?1");
-    if (!upsert.Ok() || !remove.Ok()) return false;
+    if (!upsert.Ok() || !remove.Ok()) return failed();
 
     for (const auto& [key, value] : pending_) {
         if (!value) {
             remove.BindText(1, key);
-            if (remove.Run() != SQLITE_DONE) return false;
+            if (remove.Run() != SQLITE_DONE) return failed();
             continue;
         }
         upsert.BindText(1, key);
@@ -290,9 +335,10 @@ bool SqlitePreferences::Commit() {
             upsert.BindText(2, "text");
             upsert.BindText(3, std::get<std::string>(*value));
         }
-        if (upsert.Run() != SQLITE_DONE) return false;
+        if (upsert.Run() != SQLITE_DONE) return failed();
     }
-    return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return failed();
+    return true;
 }
 
 }  // namespace plat

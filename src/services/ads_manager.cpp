@@ -55,6 +55,10 @@ void AdsManager::Init(bool) {
     plat::VideoAds().Initialize(
         videoAdsGameId, GameConfig::isTestMode ? plat::AdTestMode::On : plat::AdTestMode::Off);
     plat::VideoAdListener listener;
+    listener.onStarted = [self](const std::string& placement) {
+        if (self && self->videoShow_.show && self->videoShow_.placement == placement)
+            self->OnFullScreenAdOpened(self->videoShow_.show);
+    };
     listener.onFinished = [self](const std::string& placement, plat::VideoAdResult result) {
         if (self) self->OnVideoAdFinished(placement, result);
     };
@@ -159,6 +163,11 @@ void AdsManager::RequestInterstitial() {
     auto id = std::make_shared<plat::AdId>(0);
     eng::Ref<AdsManager> self(this);
     plat::AdListener listener;
+    listener.onOpened = [self, id] {
+        if (!self) return;
+        if (auto shown = self->shownAds_.find(*id); shown != self->shownAds_.end())
+            self->OnFullScreenAdOpened(shown->second);
+    };
     listener.onClosed = [self, id] {
         if (self) self->OnFullScreenAdClosed(self->TakeShownAd(*id), FullScreenEnd::Closed);
     };
@@ -174,7 +183,7 @@ void AdsManager::RequestInterstitial() {
 }
 
 bool AdsManager::isInterstitialReady() const {
-    return interstitialAd && plat::MobileAds().IsLoaded(interstitialAd);
+    return CanShowMobile(interstitialAd);
 }
 
 void AdsManager::ShowAdsAndLoading(bool isInGame, ResultCallback onResult, Callback onClosed) {
@@ -240,9 +249,9 @@ void AdsManager::ShowInterstitialVideoAdsFirst(ShowId show, const ResultCallback
 bool AdsManager::TryShowMobileInterstitial(ShowId show, const ResultCallback& result) {
     if (!isInterstitialReady()) return false;
     eng::Log::Info("Interstitial :: showing the first network's");
+    shows_[show].result = result;
     ShowMobileAd(interstitialAd, show);
     RequestInterstitial();
-    if (result) result(true);
     plat::Analytics().Ad(AdEventAction::Show, AdEventType::Interstitial, kMobileAdsLabel,
                          interstitialAdUnitId);
     return true;
@@ -251,8 +260,8 @@ bool AdsManager::TryShowMobileInterstitial(ShowId show, const ResultCallback& re
 bool AdsManager::TryShowVideoInterstitial(ShowId show, const ResultCallback& result) {
     if (!CanShowVideo(plat::VideoAdNetwork::kDefaultPlacement)) return false;
     eng::Log::Info("Interstitial :: showing the second network's");
+    shows_[show].result = result;
     ShowVideo(plat::VideoAdNetwork::kDefaultPlacement, show);
-    if (result) result(true);
     plat::Analytics().Ad(AdEventAction::Show, AdEventType::Interstitial, kVideoAdsLabel,
                          videoAdsGameId);
     return true;
@@ -265,6 +274,14 @@ void AdsManager::NoInterstitial(ShowId show, const ResultCallback& result) {
     plat::Analytics().Ad(AdEventAction::FailedShow, AdEventType::Interstitial, kMobileAdsLabel,
                          interstitialAdUnitId);
     OnFullScreenAdClosed(0, FullScreenEnd::Closed);
+}
+
+void AdsManager::OnFullScreenAdOpened(ShowId show) {
+    auto it = shows_.find(show);
+    if (it == shows_.end() || !it->second.result) return;
+    const ResultCallback result = std::move(it->second.result);
+    it->second.result = nullptr;
+    result(true);
 }
 
 void AdsManager::OnFullScreenAdClosed(ShowId show, FullScreenEnd end) {
@@ -280,12 +297,23 @@ void AdsManager::OnFullScreenAdClosed(ShowId show, FullScreenEnd end) {
             FailShow(show);
         return;
     }
+    // A show that never opened was not shown: its caller hears that, and no close.
+    const ResultCallback result = std::move(it->second.result);
     Callback closed = std::move(it->second.closed);
     shows_.erase(it);
-    if (closed) closed();
+    if (result)
+        result(false);
+    else if (closed)
+        closed();
 }
 
 // Shows on the networks.
+
+bool AdsManager::CanShowMobile(plat::AdId ad) const {
+    // An advert asked to show is not loaded for a second show, though its network may say so
+    // until its opened notice arrives, or for good when its card could not open.
+    return ad && !shownAds_.contains(ad) && plat::MobileAds().IsLoaded(ad);
+}
 
 void AdsManager::ShowMobileAd(plat::AdId ad, ShowId show) {
     shownAds_[ad] = show;
@@ -325,9 +353,9 @@ void AdsManager::OnVideoAdFinished(const std::string& placement, plat::VideoAdRe
         HandleVideoAdsRewardedResult(show, result);
         return;
     }
-    // A gate's show closes whatever the result; a rewarded fallback pays unless it failed.
-    OnFullScreenAdClosed(show, result == plat::VideoAdResult::Failed ? FullScreenEnd::FailedToShow
-                                                                     : FullScreenEnd::Closed);
+    // A gate's show closes whatever the result (one that never started was not shown); a
+    // rewarded fallback pays whatever the result.
+    OnFullScreenAdClosed(show, FullScreenEnd::Closed);
 }
 
 }  // namespace br

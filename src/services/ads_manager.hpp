@@ -90,9 +90,10 @@ public:
     // Advertising off for the rest of the run (the preference is not written); hides the banner.
     void RemoveAdsSuccess();
 
-    // The interstitial gate: onResult hears true as soon as an advert's show has started (the
-    // loading overlay is then up and the banner hidden) and false when none is shown; onClosed
-    // runs once when the shown advert has gone. Either may be empty.
+    // The interstitial gate: onResult hears true once an advert of this show is on screen (the
+    // loading overlay is then up and the banner hidden; a frame after the request at the
+    // earliest) and false when none is shown, or the one asked for could not open; onClosed runs
+    // once when the shown advert has gone. Either may be empty.
     void ShowAdsAndLoading(bool isInGame, ResultCallback onResult, Callback onClosed);
     void ShowInterstitial(bool isInGame, ResultCallback result, Callback close);
     bool CanShowInterstitial(bool isInGame) const;
@@ -126,6 +127,7 @@ private:
 
     struct PendingShow {
         bool rewarded = false;
+        ResultCallback result;         // a gate's show until it opens (or cannot)
         Callback closed;               // a gate's show: its close
         Callback success, fail, skip;  // a rewarded show: its outcomes
         bool earned = false;           // the reward-earned notice has come
@@ -146,11 +148,15 @@ private:
     bool TryShowMobileInterstitial(ShowId show, const ResultCallback& result);
     bool TryShowVideoInterstitial(ShowId show, const ResultCallback& result);
     void NoInterstitial(ShowId show, const ResultCallback& result);
+    // A gate's show is on screen: it hears true.
+    void OnFullScreenAdOpened(ShowId show);
     // Lowers the overlay and restarts both spacing clocks; then ends the show the advert served,
-    // if it is still pending: a gate's close, or a rewarded fallback's success (failure when it
-    // did not show).
+    // if it is still pending: a gate's close (its "not shown" when it never opened), or a
+    // rewarded fallback's success (failure when the first network's did not show).
     void OnFullScreenAdClosed(ShowId show, FullScreenEnd end);
 
+    // An advert of the first network that has loaded and is not on screen already.
+    bool CanShowMobile(plat::AdId ad) const;
     void ShowMobileAd(plat::AdId ad, ShowId show);
     bool CanShowVideo(std::string_view placement) const;
     void ShowVideo(std::string_view placement, ShowId show);

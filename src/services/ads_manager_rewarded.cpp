@@ -31,7 +31,7 @@ void AdsManager::ShowRewardedAd(Callback onSuccess, Callback onFail, Callback on
     currentRewardShow_ = show;
 
     // The editor's exception for the first source is never applied: every run may use it.
-    if (rewardedAd && plat::MobileAds().IsLoaded(rewardedAd)) {
+    if (CanShowMobile(rewardedAd)) {
         ShowMobileAd(rewardedAd, show);
     } else if (CanShowVideo(plat::VideoAdNetwork::kRewardedPlacement)) {
         ShowVideo(plat::VideoAdNetwork::kRewardedPlacement, show);
@@ -64,7 +64,7 @@ void AdsManager::ShowRewardedInterstitialAd(Callback onSuccess, Callback onFail,
     const ShowId show = AddShow(std::move(pending));
     currentRewardShow_ = show;
 
-    if (rewardedInterstitialAd) {
+    if (IsRewardedInterstitialAdReady()) {
         RaiseOverlay();
         ShowMobileAd(rewardedInterstitialAd, show);
         return;
@@ -77,7 +77,8 @@ void AdsManager::ShowRewardedInterstitialAd(Callback onSuccess, Callback onFail,
 }
 
 bool AdsManager::IsRewardedInterstitialAdReady() const {
-    return rewardedInterstitialAd != 0;
+    // From the moment it is asked to show, not only once its opened notice has come.
+    return rewardedInterstitialAd != 0 && !shownAds_.contains(rewardedInterstitialAd);
 }
 
 // Outcomes.
@@ -207,8 +208,14 @@ void AdsManager::RequestRewardedInterstitial() {
     };
     listener.onFailedToShow = [self, id](const std::string&) {
         if (!self) return;
-        if (self->rewardedInterstitialAd == *id) self->rewardedInterstitialAd = 0;
-        self->FailShow(self->TakeShownAd(*id));
+        const ShowId show = self->TakeShownAd(*id);
+        if (self->rewardedInterstitialAd == *id) {
+            // As after a dismissal, the next revive offer needs a fresh one.
+            self->rewardedInterstitialAd = 0;
+            plat::MobileAds().Release(*id);
+            self->RequestRewardedInterstitial();
+        }
+        self->FailShow(show);
         eng::Log::Info("Rewarded interstitial ad has failed to present.");
     };
     listener.onOpened = [self, id] {

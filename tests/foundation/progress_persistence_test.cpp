@@ -1,9 +1,13 @@
 // Progress kept across a restart: two worlds, one after the other, over one SQLite file in one
 // data folder, as two runs of the program would be.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "engine/core/log.hpp"
@@ -26,12 +30,20 @@ std::shared_ptr<SongData> Songs() {
     return MakeSongs({{"tutorial", 0}, {"a1", 1}, {"a2", 1}, {"b1", 2}});
 }
 
+// The store of a run, with a hook called before each of its commits.
+std::unique_ptr<plat::SqlitePreferences> StoreOf(const plat::DataFolder& folder,
+                                                 std::function<bool()> commitHook) {
+    auto store = plat::SqlitePreferences::Open(folder);
+    store->SetCommitHook(std::move(commitHook));
+    return store;
+}
+
 // One run of the game on the folder: the store opened from its file, the run's objects, and a
 // normal quit that saves.
 class GameRun {
 public:
-    explicit GameRun(const plat::DataFolder& folder)
-        : previous_(plat::InstallPrefs(plat::SqlitePreferences::Open(folder))) {
+    explicit GameRun(const plat::DataFolder& folder, std::function<bool()> commitHook = {})
+        : previous_(plat::InstallPrefs(StoreOf(folder, std::move(commitHook)))) {
         auto songs = Songs();
         levels = Place<LevelController>(world, "LevelController",
                                         [&](LevelController& c) { c.songData = songs; });
@@ -87,6 +99,37 @@ TEST(ProgressPersistence, ADamagedDatabaseIsMovedAsideAndPlayStartsAfresh) {
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Preferences :: "));
     GameRun next(folder.Folder());
     EXPECT_EQ(GameStatic::getHighScore("a1"), 40) << "the fresh database keeps new progress";
+}
+
+// The first start is killed at its first disk sync, then at its second, and so on until one runs
+// through: after each, the next start finds the tutorial unlocked.
+TEST(ProgressPersistence, AFirstStartKilledAtAnyDiskSyncLeavesTheTutorialUnlocked) {
+    for (int killAt = 1;; ++killAt) {
+        plat::TemporaryDataFolder folder;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int syncs = 0;
+            {
+                GameRun first(folder.Folder(), [&] {
+                    if (++syncs == killAt) ::raise(SIGKILL);
+                    return true;
+                });
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const bool killed = WIFSIGNALED(status);
+        {
+            GameRun next(folder.Folder());
+            EXPECT_TRUE(next.store->isSongUnlock("tutorial")) << "killed at disk sync " << killAt;
+        }
+        if (!killed) {
+            EXPECT_GT(killAt, 1) << "a first start syncs at least once";
+            break;
+        }
+    }
 }
 
 }  // namespace

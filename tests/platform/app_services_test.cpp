@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/core/log.hpp"
 #include "platform/app/web_link.hpp"
+#include "platform/files/temporary_data_folder.hpp"
 #include "platform/haptics/controller_haptics.hpp"
 #include "platform/haptics/haptics_service.hpp"
+#include "platform/http/address_for_log.hpp"
 #include "platform/review/store_review.hpp"
 
 namespace {
@@ -38,6 +42,25 @@ TEST(WebLink, OnlyHttpAndHttpsWithAHost) {
     }
 }
 
+TEST(WebLink, AddressesAreLoggedWithoutCredentialsQueryOrFragment) {
+    struct Case {
+        std::string_view address;
+        std::string_view logged;
+    };
+    const Case cases[] = {
+        {"https://user:pass@host.example/path/x.json", "https://host.example/path/x.json"},
+        {"https://host.example/a?token=123#top", "https://host.example/a"},
+        {"https://key@host.example?secret=1", "https://host.example"},
+        {"http://a:b@c@host.example:8080/p@q", "http://host.example:8080/p@q"},
+        {"https://us?er:pw@host", "https://us"},
+        {"https://host.example", "https://host.example"},
+        {"/home/player/packs?", "/home/player/packs?"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(plat::AddressForLog(c.address), c.logged) << c.address;
+}
+
 TEST(DesktopAppServices, OpensOnlyCheckedLinksThroughItsOpener) {
     std::vector<std::string> opened;
     plat::DesktopAppServices app("com.example.rival", [&](const std::string& url) {
@@ -62,6 +85,19 @@ TEST(DesktopAppServices, OpensOnlyCheckedLinksThroughItsOpener) {
     app.SetTargetFrameRate(0);
     app.SetTargetFrameRate(30);
     EXPECT_EQ(app.TargetFrameRate(), 30);
+}
+
+TEST(DesktopAppServices, ALinkFailsWhenTheDesktopHasNoWayToOpenIt) {
+    plat::TemporaryDataFolder emptyBin;
+    const char* previous = std::getenv("PATH");
+    const std::string saved = previous ? previous : "";
+    ::setenv("PATH", emptyBin.Root().c_str(), 1);
+    eng::LogCapture capture;
+    plat::DesktopAppServices app("com.example.rival");
+    const bool opened = app.OpenURL("https://example.com/store?id=com.example.rival");
+    ::setenv("PATH", saved.c_str(), 1);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "no browser could be started"));
 }
 
 TEST(FakeAppServices, RecordsLinksAndCanPlayAnotherPlatform) {

@@ -82,3 +82,15 @@ TEST(JsonLinesAnalytics, AFileThatCannotBeOpenedIsLoggedOnceAndEventsDropped) {
 }
 
 }  // namespace
+
+TEST(JsonLinesAnalytics, ALinkInPlaceOfTheFileIsNotFollowed) {
+    plat::TemporaryDataFolder temp;
+    const std::filesystem::path target = temp.Root() / "elsewhere.txt";
+    ASSERT_TRUE(temp.Folder().WriteText("elsewhere.txt", "kept\n"));
+    std::filesystem::create_symlink(target, temp.Root() / plat::JsonLinesAnalytics::kFileName);
+    eng::LogCapture capture;
+    plat::JsonLinesAnalytics analytics(temp.Folder(), [] { return 0.0; });
+    analytics.Design("A");
+    EXPECT_EQ(capture.Count("Analytics :: cannot open"), 1);
+    EXPECT_EQ(temp.Folder().ReadText("elsewhere.txt"), "kept\n");
+}

@@ -91,6 +91,61 @@ TEST(OperatorSettings, DescribeMasksSecretsAndShowsTheRest) {
     EXPECT_NE(text.find("adFillPercent :: 100"), std::string::npos);
 }
 
+TEST(OperatorSettings, NumbersOutsideTheirRangeAreRefusedWithAWarning) {
+    struct Case {
+        const char* json;      // the file's entry
+        const char* variable;  // or the environment's
+        const char* value;
+    };
+    const Case cases[] = {
+        {R"("adLoadSeconds": 1e300)", nullptr, nullptr},
+        {R"("adLoadSeconds": -1)", nullptr, nullptr},
+        {R"("rewardedSeconds": 1e9)", nullptr, nullptr},
+        {R"("adFillPercent": 101)", nullptr, nullptr},
+        {R"("adFailurePercent": -5)", nullptr, nullptr},
+        {R"("adShowFailurePercent": 9999999999)", nullptr, nullptr},
+        {nullptr, "BEATRIVAL_AD_LOAD_SECONDS", "1e300"},
+        {nullptr, "BEATRIVAL_AD_LOAD_SECONDS", "inf"},
+        {nullptr, "BEATRIVAL_AD_LOAD_SECONDS", "nan"},
+        {nullptr, "BEATRIVAL_INTERSTITIAL_SECONDS", "-0.5"},
+        {nullptr, "BEATRIVAL_AD_FILL_PERCENT", "250"},
+    };
+    const plat::OperatorSettings defaults;
+    for (const Case& c : cases) {
+        plat::TemporaryDataFolder temp;
+        if (c.json) {
+            ASSERT_TRUE(temp.Folder().WriteText("settings.json", std::string("{") + c.json + "}"));
+        }
+        Environment env;
+        if (c.variable) env[c.variable] = c.value;
+        eng::LogCapture capture;
+        const plat::OperatorSettings s = plat::LoadOperatorSettings(temp.Folder(), From(env));
+        const char* what = c.json ? c.json : c.value;
+        EXPECT_EQ(s.adLoadSeconds, defaults.adLoadSeconds) << what;
+        EXPECT_EQ(s.rewardedSeconds, defaults.rewardedSeconds) << what;
+        EXPECT_EQ(s.interstitialSeconds, defaults.interstitialSeconds) << what;
+        EXPECT_EQ(s.adFillPercent, defaults.adFillPercent) << what;
+        EXPECT_EQ(s.adFailurePercent, defaults.adFailurePercent) << what;
+        EXPECT_EQ(s.adShowFailurePercent, defaults.adShowFailurePercent) << what;
+        EXPECT_EQ(capture.Lines().size(), c.json ? 1u : 2u) << what;  // the file's absence, too
+        EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "Settings :: ")) << what;
+    }
+}
+
+TEST(OperatorSettings, DescribeShowsAddressesWithoutCredentialsAndNoValueAddsALine) {
+    plat::OperatorSettings settings;
+    settings.remoteConfigAddress = "https://ops:hunter2@config.example/tuning.json?key=abc";
+    settings.appId = "com.example\n[error] forged";
+    const std::string text = settings.Describe();
+    EXPECT_NE(text.find("remoteConfigAddress :: https://config.example/tuning.json\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("hunter2"), std::string::npos);
+    EXPECT_EQ(text.find("key=abc"), std::string::npos);
+    EXPECT_EQ(text.find("\n[error]"), std::string::npos);
+    EXPECT_NE(text.find("appId :: com.example\\n[error] forged"), std::string::npos);
+}
+
 TEST(OperatorSettings, InstalledSettingsAreWhatTheGameReads) {
     plat::OperatorSettings mine;
     mine.appId = "installed.app";

@@ -192,6 +192,54 @@ TEST_F(SqlitePreferencesTest, TruncatedDatabaseIsMovedAside) {
               (std::vector<std::string>{"preferences.db.damaged", "preferences.db.damaged-2"}));
 }
 
+TEST_F(SqlitePreferencesTest, AnEmptyFileOrAnotherTableLayoutIsMovedAside) {
+    const char* const layouts[] = {
+        nullptr,  // an empty file
+        "CREATE TABLE prefs(name TEXT, number INTEGER)",
+        "CREATE TABLE prefs(key TEXT, type TEXT, value)",  // no primary key: rows would pile up
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT, value, extra NOT NULL)",
+    };
+    for (const char* layout : layouts) {
+        SCOPED_TRACE(layout ? layout : "(empty file)");
+        fs::remove_all(folder_.Root());
+        fs::create_directories(folder_.Root());
+        if (layout) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(db, layout, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        } else {
+            std::ofstream{File()};
+        }
+        eng::LogCapture capture;
+        auto prefs = Open();
+        EXPECT_EQ(capture.Count("moved it to preferences.db.damaged"), 1);
+        EXPECT_TRUE(fs::exists(folder_.Root() / "preferences.db.damaged"));
+        prefs->SetInt("after", 1);
+        ASSERT_TRUE(prefs->Save());
+        EXPECT_EQ(Open()->GetInt("after"), 1);
+    }
+}
+
+TEST_F(SqlitePreferencesTest, FailingSavesAreLoggedOnceAndTheirWritesGoWithTheNextSave) {
+    bool diskWorks = false;
+    auto prefs = Open();
+    prefs->SetCommitHook([&] { return diskWorks; });
+    eng::LogCapture capture;
+    prefs->SetInt("a", 1);
+    EXPECT_FALSE(prefs->Save());
+    prefs->SetInt("b", 2);
+    EXPECT_FALSE(prefs->Save());
+    EXPECT_EQ(capture.Count("Preferences :: not saved"), 1);
+    EXPECT_FALSE(Open()->HasKey("a"));
+
+    diskWorks = true;
+    EXPECT_TRUE(prefs->Save());
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("a"), 1);
+    EXPECT_EQ(reopened->GetInt("b"), 2);
+}
+
 TEST(SqlitePreferences, UnusableFolderKeepsValuesInMemoryAndSaveReportsFalse) {
     eng::LogCapture capture;
     plat::SqlitePreferences prefs("/proc/no-such-folder/preferences.db");
@@ -199,7 +247,9 @@ TEST(SqlitePreferences, UnusableFolderKeepsValuesInMemoryAndSaveReportsFalse) {
     prefs.SetInt("a", 1);
     EXPECT_EQ(prefs.GetInt("a"), 1);
     EXPECT_FALSE(prefs.Save());
+    EXPECT_FALSE(prefs.Save());
     EXPECT_TRUE(capture.Contains(eng::LogLevel::Error, "memory only"));
+    EXPECT_EQ(capture.Lines().size(), 1u) << "the run is told once";
 }
 
 // Runs body in a forked child; once the child calls ready, lets it run on for a moment, then

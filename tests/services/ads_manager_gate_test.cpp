@@ -121,7 +121,14 @@ TEST(AdsManagerGate, CountersAndSpacingClocksAtTheirBorders) {
         EXPECT_EQ(ads.CanShowInterstitial(c.inGame), c.shown);
         Heard heard;
         ads.ShowAdsAndLoading(c.inGame, heard.Result(), heard.Note("closed"));
-        EXPECT_EQ(heard.calls, std::vector<std::string>{c.shown ? "shown" : "not shown"});
+        if (c.shown) {
+            EXPECT_TRUE(heard.calls.empty()) << "shown is told once the advert has opened";
+            h.Frame();  // opened and closed
+        }
+        const std::vector<std::string> expected = c.shown
+                                                      ? std::vector<std::string>{"shown", "closed"}
+                                                      : std::vector<std::string>{"not shown"};
+        EXPECT_EQ(heard.calls, expected);
         EXPECT_EQ(h.mobile->ShowCount(AdFormat::Interstitial), c.shown ? 1 : 0);
         const bool menuEvent =
             h.analytics->Contains(plat::DesignEvent{"Ads:ShowAds:NotMain", 1.0f});
@@ -131,15 +138,20 @@ TEST(AdsManagerGate, CountersAndSpacingClocksAtTheirBorders) {
 
 TEST(AdsManagerGate, AnyCloseRestartsBothClocksAndTheAdvertIsReplacedAtOnce) {
     AdsHarness h;
+    h.mobile->SetShow(AdFormat::Interstitial, plat::FakeShow::StayOpen);
     AdsManager& ads = h.Start();
     h.RunTo(10);
     Heard heard;
+    const plat::AdId shown = h.mobile->Newest(AdFormat::Interstitial);
     ads.ShowAdsAndLoading(true, heard.Result(), heard.Note("closed"));
     EXPECT_EQ(h.mobile->LoadCount(AdFormat::Interstitial), 2)
         << "the next one is asked for at once";
+    h.RunTo(10.125);  // opened
+    EXPECT_EQ(heard.calls, std::vector<std::string>{"shown"});
     EXPECT_TRUE(h.OverlayRaised());
     EXPECT_FALSE(h.mobile->IsBannerVisible()) << "hidden while the advert is up";
-    h.Frame();  // opened and closed
+    h.mobile->FinishShow(shown, plat::FakeShow::CloseEarly);
+    h.RunTo(10.25);  // closed
     EXPECT_EQ(heard.calls, (std::vector<std::string>{"shown", "closed"}));
     EXPECT_DOUBLE_EQ(ads.lastAdCloseTimeInGame, 10.25);
     EXPECT_DOUBLE_EQ(ads.lastAdCloseTimeInMenu, 10.25);

@@ -139,6 +139,24 @@ TEST(AdsManagerRewarded, EachWayAShowEndsGivesItsOneOutcome) {
     }
 }
 
+TEST(AdsManagerRewarded, TheSecondNetworksDefaultPlacementStandingInPaysWhateverItsResult) {
+    using R = plat::VideoAdResult;
+    for (const R result : {R::Failed, R::Skipped, R::Completed}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        AdsHarness h;
+        h.mobile->SetFill(AdFormat::Rewarded, FakeFill::NoFill);
+        h.mobile->SetFill(AdFormat::Interstitial, FakeFill::NoFill);
+        h.video->SetReady(VideoAdNetwork::kRewardedPlacement, false);
+        h.video->SetResult(VideoAdNetwork::kDefaultPlacement, result);
+        AdsManager& ads = h.Start();
+        Heard heard;
+        ads.ShowRewardedAd(heard.Note("success"), heard.Note("fail"), heard.Note("skip"), true);
+        h.Frames(3);
+        EXPECT_EQ(h.video->ShowCount(VideoAdNetwork::kDefaultPlacement), 1);
+        EXPECT_EQ(heard.calls, std::vector<std::string>{"success"});
+    }
+}
+
 TEST(AdsManagerRewarded, SuccessReachesTheCallerFromTheManagersUpdateNotFromTheNotice) {
     AdsHarness h;
     AdsManager& ads = h.Start();

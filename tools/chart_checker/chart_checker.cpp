@@ -38,7 +38,11 @@ std::string HandedOutRowPath(const ChartCursor& cursor) {
 }
 
 // Plays the chart through the cursor as the spawner would, without the clock: every row is due.
-void Summarise(const LevelData& data, ChartSummary& summary, ChartProblems& problems) {
+// The chart is moved into the cursor, never copied: copying a segment name kept as written
+// recurses once per level of its nesting.
+void Summarise(LevelData chart, ChartSummary& summary, ChartProblems& problems) {
+    ChartCursor cursor(std::move(chart));
+    const LevelData& data = cursor.levelData;
     summary.bpm = data.bpm;
     summary.speedOffset = data.speedOffset;
     summary.songName = data.songName;
@@ -54,7 +58,6 @@ void Summarise(const LevelData& data, ChartSummary& summary, ChartProblems& prob
     const float speed = kDefaultNoteSpeed + data.speedOffset;
     summary.noteSpeed = speed > 0.0f ? speed : kDefaultNoteSpeed;
 
-    ChartCursor cursor(data);
     float previousStart = 0.0f;
     while (summary.notes < data.numNote) {
         const RowData* row = cursor.GetNextNotesByData(std::numeric_limits<float>::max());
@@ -133,8 +136,7 @@ ChartCheck CheckChartText(const std::string& text) {
     ChartCheck check;
     ChartSources sources;
     sources.readResource = [&text](std::string_view) { return text; };
-    const LevelData data("chart", "chart", sources, &check.problems);
-    Summarise(data, check.summary, check.problems);
+    Summarise(LevelData("chart", "chart", sources, &check.problems), check.summary, check.problems);
     return check;
 }
 

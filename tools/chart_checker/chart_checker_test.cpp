@@ -108,6 +108,21 @@ TEST(ChartChecker, SummarisesWhatTheBattlePlays) {
         << run.out;
 }
 
+TEST(ChartChecker, ADeeplyNestedSegmentNameIsCheckedWithoutExhaustingTheStack) {
+    // Deeper than a thread's stack takes when each level is a call of its own.
+    const std::size_t depth = 300000;
+    const std::string chart = R"({"bpm": 100, "speed_offset": 0, "num_note": 1, "min_length": 0,
+        "max_length": 0, "track_1": [{"start_time": 0, "end_time": 1000, "speed": 1,
+        "offset_time": 0, "segment_name": )" +
+                              std::string(depth, '[') + std::string(depth, ']') +
+                              R"(, "notes": [[{"num": 1, "note_id": 1, "mustHitSection": true,
+        "length": 0, "size_y": 1, "start_time": 0.5, "speed": 1,
+        "notes": [{"note_id": 1, "vol": 1.0, "start_time": 0.5}]}]]}]})";
+    const ChartCheck check = CheckChartText(chart);
+    EXPECT_EQ(check.summary.segments, 1u);
+    EXPECT_EQ(check.summary.notes, 1);
+}
+
 TEST(ChartChecker, ReportsAFileItCannotRead) {
     const CheckerRun run = Check({kFixtures + "no_such_chart.json"});
     EXPECT_EQ(run.status, 1);

@@ -1,18 +1,37 @@
 #pragma once
 // Logging: one line per message, "label :: value" by convention, at info, warning or error.
 // Main thread or any thread (the sink is guarded). A line's text is built only when its level is
-// on, so hot paths may log at info while benchmarks run with logging at warnings.
+// on, so hot paths may log at info while benchmarks run with logging at warnings. Text values
+// are logged through EscapeControls: a name or a file's bytes cannot forge a line or reach the
+// terminal as codes; the message's own text is kept as written.
 #include <fmt/format.h>
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace eng {
 
 enum class LogLevel { Info = 0, Warning = 1, Error = 2, Off = 3 };
+
+// `text` with control characters, C1 controls and bytes that are not UTF-8 written as escapes
+// (\n, \r, \t, \xHH); the text is returned unchanged when it has none.
+std::string EscapeControls(std::string_view text);
+
+namespace detail {
+
+template <class T>
+decltype(auto) LogValue(const T& value) {
+    if constexpr (std::is_convertible_v<const T&, std::string_view>)
+        return EscapeControls(std::string_view(value));
+    else
+        return (value);
+}
+
+}  // namespace detail
 
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
@@ -31,20 +50,24 @@ public:
 
     static void Write(LogLevel level, std::string_view text);
 
+    // The message with its text values escaped; the format was checked where it was written.
+    template <class... Args>
+    static std::string Format(fmt::string_view f, const Args&... args) {
+        return fmt::format(fmt::runtime(f), detail::LogValue(args)...);
+    }
+
     template <class... Args>
     static void Info(fmt::format_string<Args...> f, Args&&... args) {
-        if (Enabled(LogLevel::Info))
-            Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
+        if (Enabled(LogLevel::Info)) Write(LogLevel::Info, Format(fmt::string_view(f), args...));
     }
     template <class... Args>
     static void Warning(fmt::format_string<Args...> f, Args&&... args) {
         if (Enabled(LogLevel::Warning))
-            Write(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
+            Write(LogLevel::Warning, Format(fmt::string_view(f), args...));
     }
     template <class... Args>
     static void Error(fmt::format_string<Args...> f, Args&&... args) {
-        if (Enabled(LogLevel::Error))
-            Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+        if (Enabled(LogLevel::Error)) Write(LogLevel::Error, Format(fmt::string_view(f), args...));
     }
 };
 

@@ -59,7 +59,8 @@ bool JsonLinesAnalytics::Open() {
     if (failed_) return false;
     auto path = folder_.Resolve(kFileName);
     if (path && !folder_.MakeFolder({})) path.reset();
-    if (path) fd_ = ::open(path->c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (path)
+        fd_ = ::open(path->c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd_ < 0) {
         failed_ = true;
         eng::Log::Error("Analytics :: cannot open {} in {} ({}); events are dropped", kFileName,

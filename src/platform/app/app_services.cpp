@@ -1,9 +1,12 @@
 #include "platform/app/app_services.hpp"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/log.hpp"
 #include "platform/app/web_link.hpp"
@@ -11,11 +14,34 @@
 #include "platform/service_slot.hpp"
 
 namespace plat {
+namespace {
+
+// The desktop's link opener, looked up as the system would: SDL starts it in a process of its
+// own and reports success whether or not it exists.
+bool HasLinkOpener() {
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path ? path : "";
+    while (!folders.empty()) {
+        const std::size_t colon = folders.find(':');
+        const std::string_view folder = folders.substr(0, colon);
+        folders = colon == std::string_view::npos ? std::string_view() : folders.substr(colon + 1);
+        if (folder.empty()) continue;
+        const std::filesystem::path program = std::filesystem::path(folder) / "xdg-open";
+        if (::access(program.c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 DesktopAppServices::DesktopAppServices(std::string applicationId, LinkOpener opener)
     : applicationId_(std::move(applicationId)), opener_(std::move(opener)) {}
 
 bool DesktopAppServices::OpenWithSdl(const std::string& url) {
+    if (!HasLinkOpener()) {
+        eng::Log::Warning("Links :: no browser could be started: xdg-open is not installed");
+        return false;
+    }
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     eng::Log::Warning("Links :: no browser could be started: {}", SDL_GetError());
     return false;

@@ -4,7 +4,9 @@ namespace plat {
 
 std::string AddressForLog(std::string_view url) {
     const std::size_t schemeEnd = url.find("://");
-    if (schemeEnd == std::string_view::npos) return "(an address)";
+    // A file path is logged as it is; other text that is no address may be one mistyped.
+    if (schemeEnd == std::string_view::npos)
+        return url.find('@') == std::string_view::npos ? std::string(url) : "(an address)";
     const std::size_t authorityStart = schemeEnd + 3;
     const std::size_t pathStart = url.find_first_of("/?#", authorityStart);
     std::string_view authority = url.substr(authorityStart, pathStart - authorityStart);

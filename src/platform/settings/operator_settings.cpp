@@ -13,42 +13,47 @@
 namespace plat {
 namespace {
 
-// An address is shown without its user name, password or query, which may carry credentials.
-enum class Secrecy { Plain, Secret, Address };
+// How a text is logged: as it is, masked, or as an address without credentials or query.
+enum class Shown { Plain, Secret, Address };
+
+constexpr double kMostPercent = 100;
+// Longer than any advert could sensibly take; a larger value is a mistake, not a wish.
+constexpr double kMostSeconds = 3600;
 
 struct Field {
     const char* name;
     std::variant<std::string OperatorSettings::*, int OperatorSettings::*,
                  float OperatorSettings::*>
         member;
-    Secrecy secrecy = Secrecy::Plain;
+    Shown shown = Shown::Plain;
+    double most = 0;  // a number's largest value; every number counts from 0
 };
 
 // The one list of settings: the JSON key of each is its name, its variable EnvironmentName(name).
 const Field kFields[] = {
     {"appId", &OperatorSettings::appId},
-    {"storeAddress", &OperatorSettings::storeAddress, Secrecy::Address},
+    {"storeAddress", &OperatorSettings::storeAddress, Shown::Address},
     {"bannerAdUnitId", &OperatorSettings::bannerAdUnitId},
     {"interstitialAdUnitId", &OperatorSettings::interstitialAdUnitId},
     {"rewardedAdUnitId", &OperatorSettings::rewardedAdUnitId},
     {"rewardedInterstitialAdUnitId", &OperatorSettings::rewardedInterstitialAdUnitId},
     {"videoAdsGameId", &OperatorSettings::videoAdsGameId},
-    {"backendKey", &OperatorSettings::backendKey, Secrecy::Secret},
+    {"backendKey", &OperatorSettings::backendKey, Shown::Secret},
     {"backendStage", &OperatorSettings::backendStage},
     {"backendDomain", &OperatorSettings::backendDomain},
     {"backendCredential", &OperatorSettings::backendCredential},
-    {"backendSecret", &OperatorSettings::backendSecret, Secrecy::Secret},
-    {"backupServerUrl", &OperatorSettings::backupServerUrl, Secrecy::Address},
-    {"remoteConfigAddress", &OperatorSettings::remoteConfigAddress, Secrecy::Address},
-    {"packStoreAddress", &OperatorSettings::packStoreAddress, Secrecy::Address},
-    {"httpTimeoutSeconds", &OperatorSettings::httpTimeoutSeconds},
+    {"backendSecret", &OperatorSettings::backendSecret, Shown::Secret},
+    {"backupServerUrl", &OperatorSettings::backupServerUrl, Shown::Address},
+    {"remoteConfigAddress", &OperatorSettings::remoteConfigAddress, Shown::Address},
+    {"packStoreAddress", &OperatorSettings::packStoreAddress, Shown::Address},
+    {"httpTimeoutSeconds", &OperatorSettings::httpTimeoutSeconds, Shown::Plain, kMostSeconds},
     {"httpCaFile", &OperatorSettings::httpCaFile},
-    {"adFillPercent", &OperatorSettings::adFillPercent},
-    {"adFailurePercent", &OperatorSettings::adFailurePercent},
-    {"adShowFailurePercent", &OperatorSettings::adShowFailurePercent},
-    {"adLoadSeconds", &OperatorSettings::adLoadSeconds},
-    {"interstitialSeconds", &OperatorSettings::interstitialSeconds},
-    {"rewardedSeconds", &OperatorSettings::rewardedSeconds},
+    {"adFillPercent", &OperatorSettings::adFillPercent, Shown::Plain, kMostPercent},
+    {"adFailurePercent", &OperatorSettings::adFailurePercent, Shown::Plain, kMostPercent},
+    {"adShowFailurePercent", &OperatorSettings::adShowFailurePercent, Shown::Plain, kMostPercent},
+    {"adLoadSeconds", &OperatorSettings::adLoadSeconds, Shown::Plain, kMostSeconds},
+    {"interstitialSeconds", &OperatorSettings::interstitialSeconds, Shown::Plain, kMostSeconds},
+    {"rewardedSeconds", &OperatorSettings::rewardedSeconds, Shown::Plain, kMostSeconds},
 };
 
 const Field* FindField(std::string_view name) {
@@ -79,45 +84,55 @@ std::optional<Number> ParseNumber(std::string_view text) {
     return value;
 }
 
-// Sets a field from a JSON value; false when the value is of another type.
-bool SetFromJson(OperatorSettings& settings, const Field& field, const nlohmann::json& value) {
+enum class Outcome { Set, WrongType, OutOfRange };
+
+// Numbers outside a field's range are refused: a huge time would never pass, a negative
+// chance means nothing.
+template <class T>
+Outcome SetNumber(OperatorSettings& settings, T OperatorSettings::*member, const Field& field,
+                  double value) {
+    if (!(value >= 0 && value <= field.most)) return Outcome::OutOfRange;
+    settings.*member = static_cast<T>(value);
+    return Outcome::Set;
+}
+
+Outcome SetFromJson(OperatorSettings& settings, const Field& field, const nlohmann::json& value) {
     return std::visit(
         [&](auto member) {
             using T = std::remove_cvref_t<decltype(settings.*member)>;
             if constexpr (std::is_same_v<T, std::string>) {
-                if (!value.is_string()) return false;
+                if (!value.is_string()) return Outcome::WrongType;
                 settings.*member = value.get<std::string>();
+                return Outcome::Set;
             } else if constexpr (std::is_same_v<T, int>) {
-                if (!value.is_number_integer()) return false;
-                const auto v = value.get<long long>();
-                if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-                    return false;
-                settings.*member = static_cast<int>(v);
+                if (!value.is_number_integer()) return Outcome::WrongType;
+                return SetNumber(settings, member, field, value.get<double>());
             } else {
-                if (!value.is_number()) return false;
-                const double v = value.get<double>();
-                if (!std::isfinite(v)) return false;
-                settings.*member = static_cast<float>(v);
+                if (!value.is_number()) return Outcome::WrongType;
+                return SetNumber(settings, member, field, value.get<double>());
             }
-            return true;
         },
         field.member);
 }
 
-bool SetFromText(OperatorSettings& settings, const Field& field, std::string_view text) {
+Outcome SetFromText(OperatorSettings& settings, const Field& field, std::string_view text) {
     return std::visit(
         [&](auto member) {
             using T = std::remove_cvref_t<decltype(settings.*member)>;
             if constexpr (std::is_same_v<T, std::string>) {
                 settings.*member = std::string(text);
-                return true;
+                return Outcome::Set;
             } else {
                 auto parsed = ParseNumber<T>(text);
-                if (parsed) settings.*member = *parsed;
-                return parsed.has_value();
+                if (!parsed) return Outcome::WrongType;
+                return SetNumber(settings, member, field, static_cast<double>(*parsed));
             }
         },
         field.member);
+}
+
+std::string RangeOf(const Field& field) {
+    return fmt::format("from 0 to {}", field.most);
 }
 
 void ReadFile(OperatorSettings& settings, const DataFolder& folder) {
@@ -135,10 +150,16 @@ void ReadFile(OperatorSettings& settings, const DataFolder& folder) {
     }
     for (const auto& [key, value] : doc.items()) {
         const Field* field = FindField(key);
-        if (!field)
+        if (!field) {
             eng::Log::Warning("Settings :: unknown setting \"{}\" ignored", key);
-        else if (!SetFromJson(settings, *field, value))
+            continue;
+        }
+        const Outcome outcome = SetFromJson(settings, *field, value);
+        if (outcome == Outcome::WrongType)
             eng::Log::Warning("Settings :: \"{}\" has a value of the wrong type; ignored", key);
+        if (outcome == Outcome::OutOfRange)
+            eng::Log::Warning("Settings :: \"{}\" needs a number {}; the default is kept", key,
+                              RangeOf(*field));
     }
 }
 
@@ -168,8 +189,12 @@ OperatorSettings LoadOperatorSettings(const DataFolder& folder,
         const std::string variable = EnvironmentName(field.name);
         auto value = environment(variable);
         if (!value) continue;
-        if (!SetFromText(settings, field, *value))
+        const Outcome outcome = SetFromText(settings, field, *value);
+        if (outcome == Outcome::WrongType)
             eng::Log::Warning("Settings :: {} is not a valid number; ignored", variable);
+        if (outcome == Outcome::OutOfRange)
+            eng::Log::Warning("Settings :: {} needs a number {}; the default is kept", variable,
+                              RangeOf(field));
     }
     return settings;
 }
@@ -182,11 +207,11 @@ std::string OperatorSettings::Describe() const {
                 using T = std::remove_cvref_t<decltype(this->*member)>;
                 if constexpr (std::is_same_v<T, std::string>) {
                     if ((this->*member).empty()) return "(not set)";
-                    if (field.secrecy == Secrecy::Secret) return "(set, hidden)";
-                    const std::string& value = this->*member;
-                    if (field.secrecy == Secrecy::Address && value.find("://") != std::string::npos)
-                        return AddressForLog(value);
-                    return value;
+                    if (field.shown == Shown::Secret) return "(set, hidden)";
+                    // Split into lines for the log afterwards: no value may add a line.
+                    if (field.shown == Shown::Address)
+                        return eng::EscapeControls(AddressForLog(this->*member));
+                    return eng::EscapeControls(this->*member);
                 } else {
                     return fmt::format("{}", this->*member);
                 }
