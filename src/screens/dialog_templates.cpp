@@ -19,10 +19,12 @@ namespace {
 using ui_build::Place;
 namespace look = widget_look;
 
-// Over the battle's HUD, under the loading overlays and the exit popup.
-constexpr int kDialogOrder = 800;
+// Over the screens, under the battle's HUD (10): its pause button and the skip of the start
+// animations stay in reach while a dialogue is up.
+constexpr int kDialogOrder = 5;
+// At the top, under the battle's top bar: the notes' tap line along the bottom stays in view.
 constexpr eng::Vec2 kPanelSize{600, 280};
-constexpr float kPanelFromBottom = 150;
+constexpr float kPanelTop = 120;
 constexpr eng::Vec2 kPortraitSize{180, 180};
 
 // The texts the templates carry themselves.
@@ -38,8 +40,9 @@ const char* const kCoachIcon = "chars/icons/coach_pip";
 
 eng::SceneObject& AddPortrait(eng::SceneObject& parent, const DialogPortrait& portrait) {
     const float x = (kPanelSize.x - kPortraitSize.x) / 2 - 20;
+    // Hanging under the panel, on the speaker's side.
     ui_build::Place place = Place::Centered(
-        kPortraitSize, {portrait.playerSide ? x : -x, (kPanelSize.y + kPortraitSize.y) / 2 - 10});
+        kPortraitSize, {portrait.playerSide ? x : -x, -(kPanelSize.y + kPortraitSize.y) / 2 + 10});
     eng::ui::Image& image = ui_build::AddPanel(parent, portrait.speaker, place, look::kTrack);
     image.SetRaycastTarget(false);
     if (auto sprite = LoadIconSprite(portrait.iconAtlas)) {
@@ -66,7 +69,7 @@ Dialog& BuildDialogBox(eng::SceneObject& root, std::span<const DialogPortrait> p
     // Clear, but it takes every press: a tap anywhere is a tap on the box.
     eng::ui::Image& catcher =
         ui_build::AddPanel(root, "TapCatcher", Place::Fill(), {0, 0, 0, 0.25f});
-    Place panelPlace = menu_build::AtBottom(kPanelSize, kPanelFromBottom);
+    Place panelPlace = menu_build::AtTop(kPanelSize, kPanelTop + kPanelSize.y / 2);
     eng::ui::Image& panel = menu_build::AddArt(catcher.Owner(), "Panel", panelPlace,
                                                menu_build::art::kDialogPanel, look::kPanel);
     panel.SetRaycastTarget(false);

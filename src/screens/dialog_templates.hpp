@@ -3,8 +3,8 @@
 // templates looked up by name: "DialogBox" (a plain box), "tutorial-opponent-note" (the
 // tutorial's explanations, with its own text on the opponent's notes) and "try-week-dialog" (the
 // notice when the try week is first lost, with its own text). A box is a canvas of its own over
-// the whole screen that takes every press while it is up, so a tap anywhere (a lane key too)
-// moves the dialogue on. Main thread only.
+// the whole screen, under the battle's HUD, that takes every other press while it is up, so a
+// tap anywhere (a lane key too) moves the dialogue on. Main thread only.
 #include <span>
 #include <string>
 

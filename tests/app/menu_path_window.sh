@@ -77,7 +77,7 @@ expect_colour() {
 }
 
 # The dialogue box's panel is up in the screenshot.
-dialogue_up() { near_colour "$1" 270 900 57 45 88; }
+dialogue_up() { near_colour "$1" 270 300 57 45 88; }
 
 # Taps a dialogue through with a lane key, a screenshot after each tap, until its box is gone.
 tap_through_dialogue() {
