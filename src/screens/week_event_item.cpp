@@ -84,12 +84,13 @@ void WeekEventItem::SetData(const std::vector<EventReward>& rewards) {
         eng::SceneObject* item = GetWorld().Instantiate(gPrefabRewardItem, holder);
         eng::ui::RectTransform::Ensure(*item).SetAnchoredPosition(
             {(static_cast<float>(i) - middle) * kRewardSpacing, 0});
-        if (auto* image = item->GetComponentInChildren<eng::ui::Image>())
+        // The row may be hidden while it fills (the rewards-received panel).
+        if (auto* image = item->GetComponentInChildren<eng::ui::Image>(eng::IncludeInactive::Yes))
             if (auto sprite = LoadIconSprite(reward.rewardIcon)) {
                 image->SetSprite(std::move(sprite));
                 image->SetColor(eng::Color::White());
             }
-        if (auto* label = item->GetComponentInChildren<eng::ui::Text>())
+        if (auto* label = item->GetComponentInChildren<eng::ui::Text>(eng::IncludeInactive::Yes))
             label->SetText(RewardLabel(reward.rewardType));
     }
 }

@@ -40,78 +40,7 @@ fail() {
     exit 1
 }
 
-pref() {
-    sqlite3 "$data/preferences.db" "SELECT value FROM prefs WHERE key = '$1'" 2>/dev/null
-}
-
-shot() {
-    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shots/$1.png" 2>/dev/null ||
-        fail "could not take the screenshot $1"
-}
-
-# The colour at a pixel of a screenshot, as "r g b".
-pixel() {
-    pngtopnm "$shots/$1.png" 2>/dev/null | pnmcut -left "$2" -top "$3" -width 1 -height 1 |
-        pnmtoplainpnm | tail -n +4 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
-}
-
-# True when the pixel is within 40 of the colour in every channel.
-near_colour() {
-    local r g b
-    read -r r g b <<<"$(pixel "$1" "$2" "$3")"
-    local d1=$((r - $4)) d2=$((g - $5)) d3=$((b - $6))
-    [ ${d1#-} -le 40 ] && [ ${d2#-} -le 40 ] && [ ${d3#-} -le 40 ]
-}
-
-# Passes when the pixel is within 40 of the colour in every channel.
-expect_colour() {
-    local got
-    got=$(pixel "$1" "$2" "$3")
-    read -r r g b <<<"$got"
-    local want_r=$4 want_g=$5 want_b=$6
-    for pair in "$r $want_r" "$g $want_g" "$b $want_b"; do
-        read -r have want <<<"$pair"
-        local d=$((have - want))
-        [ ${d#-} -le 40 ] || fail "$1 at $2,$3 is ($got), not near ($want_r $want_g $want_b): $7"
-    done
-}
-
-# The dialogue box's panel is up in the screenshot.
-dialogue_up() { near_colour "$1" 270 300 57 45 88; }
-
-# Taps a dialogue through with a lane key, a screenshot after each tap, until its box is gone.
-tap_through_dialogue() {
-    local taps=0
-    while dialogue_up "$1" && [ $taps -lt 24 ]; do
-        xdotool keydown --window "$window" d
-        sleep 0.08
-        xdotool keyup --window "$window" d
-        sleep 0.3
-        shot "$1-tapped"
-        dialogue_up "$1-tapped" || return 0
-        taps=$((taps + 1))
-    done
-    dialogue_up "$1" && fail "the dialogue of $1 did not close after $taps taps"
-    return 0
-}
-
-# A press and a release of the left button at a window pixel.
-click() {
-    xdotool mousemove "$1" "$2"
-    xdotool mousedown 1
-    sleep 0.1
-    xdotool mouseup 1
-}
-
-wait_for() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 4))); do
-        "$@" && return 0
-        sleep 0.25
-    done
-    return 1
-}
+. "$(dirname "$0")/window_helpers.sh"
 
 "$game" --data-dir "$data" >"$log" 2>&1 &
 pid=$!
@@ -153,9 +82,7 @@ played=0
 keys=(d f j k)
 prompt=
 while [ -z "$(pref high_score_tutorial)" ] && [ $played -lt 600 ]; do
-    xdotool keydown --window "$window" "${keys[$((played % 4))]}"
-    sleep 0.08
-    xdotool keyup --window "$window" "${keys[$((played % 4))]}"
+    key "${keys[$((played % 4))]}"
     sleep 0.22
     played=$((played + 1))
     # The first of the tutorial's explanations on show is kept as a screenshot.

@@ -118,6 +118,12 @@ TEST_F(EventScreenTest, ADoubleClickClaimsOnceAndAQuitBeforeTheReloadKeepsTheCla
     menus.Click("BtnNext");
     menus.Click("BtnNext");
     EXPECT_TRUE(Screen().gRewardReceive->Owner().ActiveSelf());
+    std::vector<std::string> labels;
+    for (const eng::ui::Text* label :
+         Screen().gRewardReceive->tRewardHolder->GetComponentsInChildren<eng::ui::Text>())
+        labels.push_back(label->GetText());
+    EXPECT_EQ(labels, (std::vector<std::string>{"BOYFRIEND", "ARROW"}))
+        << "the panel shows the rewards";
     EXPECT_EQ(Designs("Event:fair:receive_reward_week_0"), 1);
     EXPECT_EQ(Designs("Event:fair:play_week_1"), 0) << "the second click does not play";
 

@@ -32,6 +32,7 @@ constexpr float kListBottom = 230;
 const eng::Color kGlow{0.98f, 0.82f, 0.36f, 1};
 const eng::Color kRowFace{0.17f, 0.13f, 0.30f, 0.95f};
 const eng::Color kRewardFace{0.30f, 0.16f, 0.34f, 0.95f};
+const eng::Color kPanelFace{0.30f, 0.16f, 0.34f, 1};
 
 eng::ui::Text& Label(eng::SceneObject& parent, const char* name, const Place& place, float size,
                      eng::Color color = eng::Color::White(),
@@ -125,7 +126,7 @@ eng::SceneObject& AddList(eng::SceneObject& screen, EventController& controller)
 void AddRewardPanel(eng::SceneObject& screen, EventController& controller) {
     eng::SceneObject& layer = AddModalLayer(screen, "RewardReceive");
     eng::SceneObject& panel =
-        ui_build::AddPanel(layer, "Panel", Place::Centered({560, 300}), kRewardFace).Owner();
+        ui_build::AddPanel(layer, "Panel", Place::Centered({580, 320}), kPanelFace).Owner();
     auto* item = layer.AddComponent<WeekEventItem>();
     FillRewardRow(panel, *item);
     item->txtName->SetText("REWARDS RECEIVED!");
