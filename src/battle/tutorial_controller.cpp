@@ -2,11 +2,13 @@
 
 #include "battle/box_base.hpp"
 #include "battle/game_controller.hpp"
+#include "battle/game_ui.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/button.hpp"
 #include "foundation/game_config.hpp"
 #include "screens/dialog.hpp"
 
@@ -32,6 +34,31 @@ void TutorialController::Subscribe(GameController& battle) {
     tuningBefore_ = GameConfig::isOpponentNoteInTutorial;
     GameConfig::isOpponentNoteInTutorial = 0;
     subscribed_ = true;
+    BindSkipButton(battle);
+}
+
+void TutorialController::BindSkipButton(GameController& battle) {
+    GameUI* ui = battle.gameUI.Get();
+    eng::SceneObject* object = ui ? ui->gButtonSkipTutorial.Get() : nullptr;
+    auto* button = object ? object->GetComponent<eng::ui::Button>() : nullptr;
+    if (!button) return;
+    button->onClick.AddListener([self = eng::Ref<TutorialController>(this)] {
+        if (self) self->Skip();
+    });
+}
+
+void TutorialController::Skip() {
+    SetEnabled(false);
+    opponentHintShown = longNoteHintShown = wrongTapHintShown = true;
+    GameConfig::isOpponentNoteInTutorial = 1;
+    // Closing the box on show resumes the song through its closing action.
+    if (eng::SceneObject* box = explanation_.Get()) GetWorld().Destroy(box);
+    if (GameController* battle = battle_.Get()) {
+        battle->ResumeTutorial();
+        if (GameUI* ui = battle->gameUI.Get())
+            if (eng::SceneObject* skip = ui->gButtonSkipTutorial.Get()) skip->SetActive(false);
+    }
+    DestroyHint();
 }
 
 void TutorialController::OnDestroy() {
@@ -144,6 +171,7 @@ void TutorialController::Explain(const char* textId, std::function<void()> then)
         return;
     }
     box->dialogTextId = textId;
+    explanation_ = object;
     box->Load("", std::move(resume));
 }
 

@@ -4,7 +4,8 @@
 // it, and explains three things once each in a dialogue box: the first opponent note, the first
 // long note and the first miss or wrong tap. It also holds back the opponent's notes until the
 // first tap that ends a stop (GameConfig::isOpponentNoteInTutorial), and puts that tuning value
-// back as it found it when the battle goes, so a player who quits part way changes nothing.
+// back as it found it when the battle goes, so a player who quits part way changes nothing. The
+// HUD's skip button ends the teaching and lets the song play on.
 // Added by the stage loader; lives with the battle scene. Main thread only; runs in Update,
 // after the battle controller's.
 #include <functional>
@@ -41,6 +42,9 @@ public:
 
     void OnTouchBox(BoxBase* box);
     void OnMissOrWrongTap(BoxBase* box);
+    // The HUD's "Skip tutorial": the song plays on as any other, the opponent's notes shown, the
+    // stop or explanation on show ended, and no more of either.
+    void Skip();
 
 private:
     void Subscribe(GameController& battle);
@@ -51,8 +55,10 @@ private:
     // An explanation box; `textId` empty for the template's own text. `then` runs when it closes.
     void Explain(const char* textId, std::function<void()> then);
     void DestroyHint();
+    void BindSkipButton(GameController& battle);
 
     eng::Ref<GameController> battle_;
+    eng::Ref<eng::SceneObject> explanation_;  // the box on show
     bool subscribed_ = false;
     int tuningBefore_ = 1;
 };

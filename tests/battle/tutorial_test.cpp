@@ -5,9 +5,11 @@
 
 #include "battle/box_base.hpp"
 #include "battle/content/tutorial_templates.hpp"
+#include "battle/game_ui.hpp"
 #include "battle/tutorial_controller.hpp"
 #include "battle_harness.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/ui/button.hpp"
 #include "foundation/game_config.hpp"
 #include "screens/dialog.hpp"
 #include "screens/dialog_templates.hpp"
@@ -138,6 +140,25 @@ TEST_F(TutorialTest, StopsAtEachNoteAndExplainsOnce) {
     Tap(2);
     EXPECT_FALSE(Paused());
     EXPECT_EQ(OpenBox(), nullptr);
+}
+
+TEST_F(TutorialTest, TheSkipButtonEndsTheTeachingAndTheSongPlaysOn) {
+    ASSERT_TRUE(battle.StepUntil([&] { return Paused(); }, 20.0));
+    eng::SceneObject* skip = C().gameUI->gButtonSkipTutorial.Get();
+    ASSERT_NE(skip, nullptr);
+    ASSERT_TRUE(skip->ActiveInHierarchy()) << "the tutorial song shows its skip button";
+    skip->GetComponent<eng::ui::Button>()->onClick.Invoke();
+    battle.Step();
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(Tutorial()->currentHint);
+    EXPECT_FALSE(skip->ActiveSelf());
+    EXPECT_EQ(GameConfig::isOpponentNoteInTutorial, 1) << "the opponent's notes show again";
+    // No more stops or explanations for the rest of the song.
+    for (int i = 0; i < 600; ++i) {
+        battle.Step();
+        ASSERT_FALSE(Paused()) << "stopped again after " << i << " frames";
+        ASSERT_EQ(OpenBox(), nullptr);
+    }
 }
 
 TEST_F(TutorialTest, NothingHappensWhileThePauseMenuIsUp) {
