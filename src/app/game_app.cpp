@@ -32,6 +32,7 @@
 #include "platform/platform_services.hpp"
 #include "platform/preferences.hpp"
 #include "platform/settings/operator_settings.hpp"
+#include "screens/dialog.hpp"
 
 namespace br {
 namespace {
@@ -58,6 +59,8 @@ GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine))
     eng::Resources::SetRoots(AssetRoots());
     eng::Resources::SetDeterministic(commandLine_.headless);
     if (commandLine_.seed) RandomUtil::SharedRandom().seed(*commandLine_.seed);
+    // Nobody taps through a dialogue in these runs: every box runs by itself.
+    Dialog::unattended = commandLine_.headless || commandLine_.autoplay || commandLine_.script;
     plat::DesktopPlatformOptions platform;
     if (commandLine_.dataDir) platform.dataFolder = *commandLine_.dataDir;
     platform.consoleInput =

@@ -10,6 +10,7 @@
 #include "foundation/level_controller.hpp"
 #include "foundation/song_data.hpp"
 #include "screens/loading_screen.hpp"
+#include "screens/scenes/event_scene.hpp"
 #include "screens/scenes/menu_scenes.hpp"
 #include "screens/widget_templates.hpp"
 #include "services/ads_manager.hpp"
@@ -70,6 +71,20 @@ void BuildGameScene(eng::World& world) {
     BuildBattleScene(world);
 }
 
+// The event's scene is named by the event's id, which its song list holds.
+void RegisterEventScene(eng::World& world) {
+    const auto event = eng::Resources::Load<SongData>(kEventSongList);
+    const std::string eventId = event ? event->eventData.eventId : std::string();
+    if (eventId.empty()) return;
+    // An id that names one of the game's own scenes would replace it.
+    if (world.HasScene(eventId)) {
+        eng::Log::Error("Event :: its id \"{}\" names another scene; the event has no screen",
+                        eventId);
+        return;
+    }
+    world.RegisterScene(eventId, {BuildEventScene, {}});
+}
+
 }  // namespace
 
 void RegisterScenes(eng::World& world) {
@@ -77,6 +92,7 @@ void RegisterScenes(eng::World& world) {
     world.RegisterScene(GameApp::kFirstScene, {BuildLoadingScene, {}});
     RegisterMenuScenes(world);
     world.RegisterScene(std::string(kBattleSceneName), {BuildGameScene, {}});
+    RegisterEventScene(world);
 }
 
 }  // namespace br

@@ -1,6 +1,7 @@
 #include "screens/widget_templates.hpp"
 
 #include "engine/core/template.hpp"
+#include "screens/dialog_templates.hpp"
 
 namespace br {
 
@@ -8,6 +9,7 @@ void RegisterWidgetTemplates() {
     eng::RegisterTemplateLoader();
     RegisterLoadingTemplates();
     RegisterMessageTemplates();
+    RegisterDialogTemplates();
 }
 
 }  // namespace br

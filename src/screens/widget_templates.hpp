@@ -2,14 +2,14 @@
 // The templates of the shared widgets, made in code and registered in the template library under
 // the names the game looks them up by: the loading overlays ("AlphaLoadingCanvas",
 // "SceneLoadingCanvas"), the first scene's loading screen ("LoadingScreen"), the toast ("Toast")
-// and the exit popup ("ExitGamePopup"). Register once at start-up (again is harmless), before the
-// first scene loads. Main thread only.
+// the exit popup ("ExitGamePopup") and the dialogue boxes (dialog_templates.hpp). Register once at
+// start-up (again is harmless), before the first scene loads. Main thread only.
 #include "engine/core/math.hpp"
 
 namespace br {
 
 void RegisterWidgetTemplates();
-// Its two halves: the loading overlays and screen, and the toast and exit popup.
+// Its parts: the loading overlays and screen, and the toast and exit popup.
 void RegisterLoadingTemplates();
 void RegisterMessageTemplates();
 

@@ -1,8 +1,9 @@
 // The player's road through the game's own scenes, headless: the first scene, the title, mode
-// select, the story-week panel, the week's first song played with the lane keys to its result,
-// the next song from the result panel and home from its pause menu. Every press is a tap of the
-// mouse on the button's place or a lane key, injected into the engine's input as a player's
-// would arrive; the battles' result lines are printed as the program prints them.
+// select, the story-week panel, the week's first song (the tutorial, with its stops and its
+// explanations) played with the lane keys and the mouse to its result, the next song from the
+// result panel and home from its pause menu. Every press is a tap of the mouse on the button's
+// place or a lane key, injected into the engine's input as a player's would arrive; the
+// battles' result lines are printed as the program prints them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -27,6 +28,7 @@
 #include "foundation/play_counter.hpp"
 #include "foundation/progress_world.hpp"
 #include "foundation/song_data_loader.hpp"
+#include "screens/dialog.hpp"
 #include "support/audio_world.hpp"
 
 namespace br {
@@ -77,8 +79,22 @@ protected:
         RunUntil([] { return false; }, seconds);
     }
     void Frame() {
-        if (playing) PressLanes();
+        if (playing) {
+            PressLanes();
+            TapDialogue();
+        }
         sound.Step();
+    }
+
+    // Taps through a dialogue box on show (the song's own, the tutorial's explanations) with the
+    // mouse, a press one frame and its release the next.
+    void TapDialogue() {
+        const bool open = !sound.World().FindObjectsOfType<Dialog>().empty();
+        if (!open && !mouseDown_) return;
+        const eng::Vec2 at{kWidth / 2.0f, kHeight / 3.0f};
+        input.InjectTouch(eng::Input::kMouseTouchId,
+                          mouseDown_ ? eng::TouchPhase::Ended : eng::TouchPhase::Began, at);
+        mouseDown_ = !mouseDown_;
     }
 
     // A tap of the mouse at the centre of the active button of that name.
@@ -98,13 +114,14 @@ protected:
         return true;
     }
 
-    // Holds a lane's key while one of the player's notes in it stands at the tap line, or while
-    // a hold note taken there runs.
+    // Holds a lane's key while one of the player's notes in it stands at the tap line (or, while
+    // the tutorial stops the song for it, below the line), or while a hold note taken there runs.
     void PressLanes() {
         GameController* battle = GameController::THIS.Get();
         std::array<bool, 4> down{};
         if (battle) {
             const float line = battle->TapLineY();
+            const bool stopped = battle->gameState == PAUSE_TUTORIAL;
             for (ObjectPool* pool : {&battle->boxSquarePool, &battle->boxSquareLongPool})
                 for (const auto& object : pool->UsedObjects()) {
                     const BoxBase* note = object && object->ActiveInHierarchy()
@@ -112,7 +129,8 @@ protected:
                                               : nullptr;
                     if (!note || note->isOpponent || note->lane < 0 || note->lane > 3) continue;
                     const float y = note->GetTransform().Position().y;
-                    const bool atLine = !note->isTouched && std::abs(y - line) < 0.12f;
+                    const bool atLine =
+                        !note->isTouched && (std::abs(y - line) < 0.12f || (stopped && y < line));
                     const bool holding =
                         note->isTouched && note->IsLongNote() && !note->isTouchEnded;
                     if (atLine || holding) down[note->lane] = true;
@@ -140,6 +158,7 @@ protected:
 private:
     std::vector<std::filesystem::path> roots_;
     std::array<bool, 4> held_{};
+    bool mouseDown_ = false;
 };
 
 TEST_F(MenuPath, FromTheTitleThroughAStoryWeekAndHome) {

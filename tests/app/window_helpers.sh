@@ -1,5 +1,12 @@
-# Sourced by the window checks, inside Xvfb: screenshots of the X display into $shots, their
-# pixels, mouse clicks and waits. The caller defines fail.
+# Sourced by the window tests under Xvfb (bash): screenshots and their pixels, the preferences,
+# clicks, keys and waits, and the dialogue box. The sourcing script sets $data (the data folder),
+# $shots (where screenshots go) and, once the game's window is up, $window, and defines fail.
+
+pref() {
+    sqlite3 -cmd '.timeout 2000' "$data/preferences.db" \
+        "SELECT value FROM prefs WHERE key = '$1'" 2>/dev/null
+}
+pref_is() { [ "$(pref "$1")" = "$2" ]; }
 
 shot() {
     xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shots/$1.png" 2>/dev/null ||
@@ -12,17 +19,17 @@ pixel() {
         pnmtoplainpnm | tail -n +4 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
 }
 
-# Passes when the pixel is within 40 of the colour in every channel.
+# True when the pixel is within 40 of the colour in every channel.
+near_colour() {
+    local r g b
+    read -r r g b <<<"$(pixel "$1" "$2" "$3")"
+    local d1=$((r - $4)) d2=$((g - $5)) d3=$((b - $6))
+    [ ${d1#-} -le 40 ] && [ ${d2#-} -le 40 ] && [ ${d3#-} -le 40 ]
+}
+
+# expect_colour SHOT X Y R G B WHAT: fails unless the pixel is near the colour.
 expect_colour() {
-    local got
-    got=$(pixel "$1" "$2" "$3")
-    read -r r g b <<<"$got"
-    local want_r=$4 want_g=$5 want_b=$6
-    for pair in "$r $want_r" "$g $want_g" "$b $want_b"; do
-        read -r have want <<<"$pair"
-        local d=$((have - want))
-        [ ${d#-} -le 40 ] || fail "$1 at $2,$3 is ($got), not near ($want_r $want_g $want_b): $7"
-    done
+    near_colour "$@" || fail "$1 at $2,$3 is ($(pixel "$1" "$2" "$3")), not near ($4 $5 $6): $7"
 }
 
 # A press and a release of the left button at a window pixel.
@@ -33,12 +40,44 @@ click() {
     xdotool mouseup 1
 }
 
+# A press and a release of a key in the game's window.
+key() {
+    xdotool keydown --window "$window" "$1"
+    sleep 0.08
+    xdotool keyup --window "$window" "$1"
+}
+
+# wait_for SECONDS COMMAND...: runs the command until it passes; false after the seconds given.
 wait_for() {
     local seconds=$1
     shift
     for _ in $(seq $((seconds * 4))); do
         "$@" && return 0
         sleep 0.25
+    done
+    return 1
+}
+
+# The dialogue box's panel is up in the screenshot.
+dialogue_up() { near_colour "$1" 270 300 57 45 88; }
+
+# Taps a dialogue through with a lane key, a screenshot after each tap, until its box is gone.
+tap_through_dialogue() {
+    for _ in $(seq 24); do
+        key d
+        sleep 0.3
+        shot "$1-tapped"
+        dialogue_up "$1-tapped" || return 0
+    done
+    fail "the dialogue of $1 did not close"
+}
+
+# Screenshots every half second until a dialogue box is up; false after the seconds given.
+wait_for_dialogue() {
+    for _ in $(seq $(($2 * 2))); do
+        shot "$1"
+        dialogue_up "$1" && return 0
+        sleep 0.5
     done
     return 1
 }

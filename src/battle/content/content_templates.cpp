@@ -3,6 +3,7 @@
 #include "battle/content/character_templates.hpp"
 #include "battle/content/note_skin_templates.hpp"
 #include "battle/content/stage_templates.hpp"
+#include "battle/content/tutorial_templates.hpp"
 #include "engine/core/template.hpp"
 #include "engine/video/video_player.hpp"
 
@@ -16,6 +17,7 @@ void RegisterContentTemplates() {
     const content::CharacterDescriptions characters = content::LoadCharacterDescriptions();
     content::RegisterCharacters(characters);
     content::RegisterStages(content::LoadStageDescriptions(), characters);
+    content::RegisterTutorialTemplates();
 }
 
 }  // namespace br

@@ -23,11 +23,22 @@
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/core/world.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "screens/dialog_templates.hpp"
 #include "screens/moving_loop.hpp"
 
 namespace br::content {
 namespace {
+
+// The speakers of a stage's dialogue: the player ("bf"), the girlfriend ("gf") and the opponent
+// by its character id, each with its character's icon.
+std::vector<DialogPortrait> DialogueCast(const StageDescription& d) {
+    auto icon = [](const StageCharacter& c) { return "chars/icons/" + c.id; };
+    return {{"bf", icon(d.player), true},
+            {"gf", icon(d.girlfriend), false},
+            {d.opponent.id, icon(d.opponent), false}};
+}
 
 // The object of the stage at the path below its root; the root for an empty path.
 eng::SceneObject* StageObject(eng::SceneObject& root, const std::string& path) {
@@ -176,9 +187,13 @@ void BuildStageEffects(eng::SceneObject& root, MapData& data, const StageDescrip
     if (e.hasVideo) data.videoPlayer = BuildVideoObject(root, "video", e.video, e.video.loop);
     for (std::size_t i = 0; i < d.startAnimations.size(); ++i) {
         const StageStartAnimation& a = d.startAnimations[i];
-        if (a.kind != "video") continue;
-        eng::SceneObject* intro =
-            BuildVideoObject(root, fmt::format("intro video {}", i), a.video, false);
+        eng::SceneObject* intro = nullptr;
+        if (a.kind == "video") {
+            intro = BuildVideoObject(root, fmt::format("intro video {}", i), a.video, false);
+        } else {
+            intro = root.GetWorld().CreateObject(fmt::format("intro dialogue {}", i), &root);
+            BuildDialogBox(*intro, DialogueCast(d), PortraitMatch::BySpeaker);
+        }
         intro->SetActive(false);
         data.listStartAnimation.emplace_back(intro);
     }
