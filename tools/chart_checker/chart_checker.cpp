@@ -51,8 +51,7 @@ void Summarise(const LevelData& data, ChartSummary& summary, ChartProblems& prob
     summary.starScores[0] = data.scoreStar1;
     summary.starScores[1] = data.scoreStar2;
     summary.starScores[2] = data.scoreStar3;
-    const float speed = kDefaultNoteSpeed + data.speedOffset;
-    summary.noteSpeed = speed > 0.0f ? speed : kDefaultNoteSpeed;
+    summary.noteSpeed = data.NoteSpeed(kDefaultNoteSpeed);
 
     ChartCursor cursor(data);
     float previousStart = 0.0f;
