@@ -11,12 +11,12 @@
 #include "app/boot_loader.hpp"
 #include "battle/auto_player.hpp"
 #include "battle/battle_scene.hpp"
+#include "battle/engine_input_writer.hpp"
 #include "battle/game_controller.hpp"
 #include "battle/health_bar.hpp"
 #include "battle/input_script.hpp"
 #include "battle/rhythm_data_converter.hpp"
 #include "battle/test_map.hpp"
-#include "battle/touch_input.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
@@ -170,36 +170,55 @@ void BattleRun::EnterCustomSong(eng::World& world) {
     converter->StartLoadData(*commandLine_.customSong);
 }
 
-void BattleRun::Install(eng::World& world) {
+void BattleRun::Install() {
     BootLoader::start = [this](eng::World& w) { EnterBattle(w); };
 
-    auto touches = std::make_unique<ScriptedTouches>();
-    touches->Attach(world);
-    touches_ = touches.get();
-    InstallTouchInput(std::move(touches));
-
+    // The bot and a script press through the engine's input: the battle keeps reading the real
+    // keyboard and mouse, and the UI sees a script's touches as a player's.
     SetBattleSceneExtras([this, events = events_, autoplay = commandLine_.autoplay](eng::World& w) {
         eng::SceneObject* tools = w.CreateObject("BattleRun");
-        if (autoplay) tools->AddComponent<AutoPlayer>(*touches_);
-        if (!events.empty()) tools->AddComponent<InputScript>(*touches_, events);
+        if (autoplay) tools->AddComponent<AutoPlayer>(writer_);
+        if (!events.empty()) tools->AddComponent<InputScript>(writer_, events);
     });
 
     // A headless run quits after the result line, unless it was given a number of frames to run
-    // (to look at the end screens, for one).
-    const bool quitAtEnd = commandLine_.headless && !commandLine_.frames;
-    GameController::onBattleEnded = [quitAtEnd](GameController& c, std::string_view outcome) {
-        if (outcome == "home") return;
+    // (to look at the end screens, for one). It quits too when the battle cannot go on, or is left
+    // before its end, rather than run on in the menus for ever.
+    const bool headless = commandLine_.headless;
+    const bool quitAtEnd = headless && !commandLine_.frames;
+    GameController::onBattleEnded = [this, headless, quitAtEnd](GameController& c,
+                                                                std::string_view outcome) {
         const LevelController* levels = LevelController::ins.Get();
         const std::shared_ptr<Song> song = levels ? levels->GetCurrentSong() : nullptr;
+        const std::string id = song ? song->id : "?";
+        if (outcome == "error") {
+            std::fprintf(stderr, "beatrival: the song %s cannot be played: %s\n", id.c_str(),
+                         c.endError.c_str());
+            // A window goes on in the menus the battle leads back to.
+            if (!headless) return;
+            failed_ = true;
+            plat::App().Quit();
+            return;
+        }
+        if (outcome == "home") {
+            if (quitAtEnd && !endedOnce_ && c.endError.empty()) {
+                std::fprintf(stderr, "beatrival: the song %s was left before its end\n",
+                             id.c_str());
+                failed_ = true;
+                plat::App().Quit();
+            }
+            return;
+        }
+        endedOnce_ = true;
         const Difficulty difficulty = levels ? levels->gameDifficultMode : Difficulty::normal;
         const HealthBar* bar = c.healthBar.Get();
         std::printf(
             "result song=%s difficulty=%s outcome=%.*s score=%d misses=%d perfect=%d good=%d "
-            "cool=%d bad=%d accuracy=%.2f health=%d\n",
-            song ? song->id.c_str() : "?", std::string(DifficultyName(difficulty)).c_str(),
+            "cool=%d bad=%d wrong=%d accuracy=%.2f health=%d\n",
+            id.c_str(), std::string(DifficultyName(difficulty)).c_str(),
             static_cast<int>(outcome.size()), outcome.data(), c.score, c.missCount,
             c.touchStateCounts[PERFECT], c.touchStateCounts[GOOD], c.touchStateCounts[COOL],
-            c.touchStateCounts[BAD], static_cast<double>(c.GetAccuracy()),
+            c.touchStateCounts[BAD], c.wrongTapCount, static_cast<double>(c.GetAccuracy()),
             bar ? bar->currentHealth : 0);
         std::fflush(stdout);
         if (quitAtEnd) plat::App().Quit();

@@ -150,7 +150,7 @@ int GameApp::Run() {
             eng::Log::Error("Beat Rival :: {}", why);
             return 2;
         }
-        battleRun_->Install(*world_);
+        battleRun_->Install();
     }
     world_->LoadScene(kFirstScene);
     saves_.AfterFrame(*world_);

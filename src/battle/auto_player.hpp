@@ -8,16 +8,16 @@
 
 namespace br {
 
-class ScriptedTouches;
+class TouchWriter;
 
 class AutoPlayer : public eng::Component {
 public:
-    explicit AutoPlayer(ScriptedTouches& touches) : touches_(touches) {}
+    explicit AutoPlayer(TouchWriter& touches) : touches_(touches) {}
 
     void Update() override;
 
 private:
-    ScriptedTouches& touches_;
+    TouchWriter& touches_;
     std::array<bool, 4> holding_{};  // a long note is held in the lane
     std::array<bool, 4> tapped_{};   // the lane was pressed for a short note last frame
 };

@@ -22,8 +22,8 @@ public:
 class MusicBeatClock {
 public:
     // The tuning table's two delays; their sum is the lead of each tick after its beat time.
-    float delayTimePlayMusic = 0.05f;
-    float delayTimeDefault = 0.175f;
+    float delayTimePlayMusic = 0.0f;
+    float delayTimeDefault = 0.0f;
     int musicBeatIndex = 0;  // next beat number on the music clock
     int levelBeatIndex = 0;  // next beat number on the scene clock
 

@@ -116,6 +116,7 @@ eng::Routine GameController::WaitThenPlay(float delay, bool resume) {
     co_await eng::WaitForSeconds{delay};
     if (gameState == PAUSE) co_return;
     gameState = PLAYING;
+    eng::Log::Info("Game :: playing");
     if (resume) {
         if (MusicController* music = musicController.Get()) music->PlayMusic();
         co_return;
@@ -126,13 +127,20 @@ eng::Routine GameController::WaitThenPlay(float delay, bool resume) {
     if (MusicController* music = musicController.Get()) music->PlayMusic();
 }
 
+bool GameController::CanPause() const {
+    return gameState != GAME_OVER && gameState != PRE_GAME_OVER;
+}
+
 void GameController::PauseGame() {
     // The lost and finished states stay as they are (a pause there would let a resume restart).
-    if (gameState == GAME_OVER || gameState == PRE_GAME_OVER) return;
+    if (!CanPause()) return;
     if (gameState != PAUSE_TUTORIAL) {
         gameState = PAUSE;
-        // A pause during the count cancels the pending start; the resume counts again.
+        eng::Log::Info("Game :: paused");
+        // A pause during the count cancels the pending start and its count; the resume counts
+        // again.
         if (startRoutine_.IsRunning()) StopRoutine(startRoutine_);
+        if (gameUI) gameUI->StopGameCount();
     }
     if (MusicController* music = musicController.Get()) music->PauseMusic();
 }
@@ -164,10 +172,8 @@ void GameController::ResumeTutorial() {
 }
 
 void GameController::resetSpeed() {
-    const MusicController* music = musicController.Get();
-    const float offset = music ? music->levelData().speedOffset : 0.0f;
     const float multiple = song_ ? song_->GetSpeedMultiple(BattleDifficulty()) : 1.0f;
-    ChangeSpeed((GameConfig::defaultBoxSpeed + offset) * multiple * BoostSpeedRate());
+    ChangeSpeed(GetTrueSpeed() * multiple * BoostSpeedRate());
 }
 
 void GameController::ChangeSpeed(float speed) {
@@ -190,7 +196,8 @@ bool GameController::changeGameSpeed(float factor) {
 
 float GameController::GetTrueSpeed() const {
     const MusicController* music = musicController.Get();
-    return GameConfig::defaultBoxSpeed + (music ? music->levelData().speedOffset : 0.0f);
+    return music ? music->levelData().NoteSpeed(GameConfig::defaultBoxSpeed)
+                 : GameConfig::defaultBoxSpeed;
 }
 
 float GameController::GetSpeedRate() const {

@@ -90,8 +90,12 @@ public:
     int playerBoxPassCount = 0;
     int boxInScreenCount = 0;
     int boxPassCount = 0;
-    // Hits by judgement, PERFECT first (for the result line of headless runs).
+    // Hits by judgement, PERFECT first, and taps on the tap line that hit no note (for the result
+    // line of command-line runs).
     std::array<int, 4> touchStateCounts{};
+    int wrongTapCount = 0;
+    // Why the battle could not go on, once EndWithError has ended it.
+    std::string endError;
 
     // Notes and input.
     ObjectPool boxSquarePool;
@@ -154,6 +158,9 @@ public:
 
     // States, start, pause and resume (game_controller.cpp).
     void startGame(int mode);
+    // Whether a pause takes effect now: not once the song is over or lost, nor during the count
+    // after a revive (the pause button then does nothing).
+    bool CanPause() const;
     void PauseGame();
     void ResumeGame();
     void PauseTutorial();
@@ -254,6 +261,9 @@ public:
     void StartLoadNextLevel();
     void ReloadScene();
     void GoToHome();
+    // The battle cannot go on (its song's audio or stage cannot be loaded): the reason is logged
+    // and shown in a toast, and the player goes back where they came from.
+    void EndWithError(std::string reason);
     void _Replay();
     void replay();
     void SkipAnimation();
@@ -262,8 +272,9 @@ public:
     void OnEndAnimationDone();
     void OnLoseAnimationDone();
 
-    // Reached when the result panel opens, when the game is over, and when the battle is left; a
-    // headless run prints its result line from it.
+    // Reached when the result panel opens ("complete"), when the game is over ("game_over"), when
+    // the battle is left ("home") and when it cannot go on ("error", after `endError` is set); a
+    // command-line run prints its result or error line from it.
     static inline std::function<void(GameController&, std::string_view outcome)> onBattleEnded;
 
 private:

@@ -24,6 +24,7 @@
 #include "screens/alpha_loading.hpp"
 #include "screens/dialog.hpp"
 #include "screens/scene_change.hpp"
+#include "screens/toast_manager.hpp"
 #include "services/ads_manager.hpp"
 #include "services/frc_updt.hpp"
 
@@ -32,6 +33,7 @@ namespace {
 
 constexpr const char* kBattleScene = "Game";
 constexpr float kOverlayFade = 0.5f;
+constexpr const char* kCannotPlayToast = "This song cannot be played right now";
 
 void SendProgression(plat::ProgressionStatus status, std::optional<int> score) {
     plat::Analytics().Send(
@@ -305,17 +307,32 @@ void GameController::GoToHome() {
     StartRoutine(GoToHomeCor());
 }
 
+void GameController::EndWithError(std::string reason) {
+    if (!endError.empty()) return;
+    eng::Log::Error("Game :: the song cannot be played :: {}", reason);
+    endError = std::move(reason);
+    gameState = GAME_OVER;
+    if (MusicController* music = musicController.Get()) music->PauseMusic();
+    if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(kCannotPlayToast);
+    if (onBattleEnded) onBattleEnded(*this, "error");
+    GoToHome();
+}
+
 eng::Routine GameController::GoToHomeCor() {
     co_await eng::WaitForSeconds{1.0};
     const LevelController* levels = LevelController::ins.Get();
     std::string target = levels && levels->gameMode == PlayMode::StoryMode ? "Home" : "LevelSelect";
     if (levels && !levels->eventId.empty()) target = levels->eventId;
-    // A scene the game does not have yet is refused: the overlay comes down and the battle stays.
+    // A scene the game does not have yet is refused: the overlay comes down and the battle stays,
+    // its buttons working again.
+    const auto leave = [self = eng::Ref<GameController>(this), target] {
+        if (!scene_change::LoadSceneNow(target) && self) self->sceneChangeStarted_ = false;
+    };
     ShowAdsAndLoading(
-        [target](bool shown) {
-            if (!shown) scene_change::LoadSceneNow(target);
+        [leave](bool shown) {
+            if (!shown) leave();
         },
-        [target] { scene_change::LoadSceneNow(target); });
+        leave);
 }
 
 void GameController::_Replay() {
@@ -329,6 +346,7 @@ void GameController::_Replay() {
     missCount = 0;
     perfectCount = 0;
     touchStateCounts = {};
+    wrongTapCount = 0;
     isFocusLocked = false;
 }
 

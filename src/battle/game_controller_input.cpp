@@ -170,7 +170,9 @@ void GameController::OnBoxTouchEnd(BoxBase* box) {
 void GameController::CheckWrongTap(float x, float y, const std::vector<BoxBase*>& collected) {
     if (!IsPressLine(y) || !collected.empty()) return;
     const int lane = GetLanePress(x);
-    if (lane >= 0 && lane < kLaneCount) MissPressButton(lane);
+    if (lane < 0 || lane >= kLaneCount) return;
+    ++wrongTapCount;
+    MissPressButton(lane);
 }
 
 int GameController::GetLanePress(float x) const {

@@ -52,6 +52,11 @@ const eng::Template* FindSongStage(const Song& song) {
     return stage;
 }
 
+std::string MissingStageReason(const Song& song) {
+    if (song.isIncludeInBuild) return "its stage is missing";
+    return "its stage is in the content pack of week " + song.weekId + ", which is not loaded";
+}
+
 void SetActive(const eng::Ref<Character>& c, bool active) {
     if (c) c->Owner().SetActive(active);
 }
@@ -100,7 +105,7 @@ eng::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
         } else if (!IsCustom(stageChoice, "default-map")) {
             const eng::Template* own = FindSongStage(*song);
             if (!own) {
-                GoToHome();
+                EndWithError(MissingStageReason(*song));
                 co_return;
             }
             // Decoded off the main thread first: building the stage then decodes nothing, and
@@ -109,14 +114,18 @@ eng::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
             const auto loaded = eng::WaitUntil::Owning([preload] { return preload->IsDone(); });
             co_await loaded;
             own = FindSongStage(*song);
-            if (!own) co_return;
+            if (!own) {
+                EndWithError(MissingStageReason(*song));
+                co_return;
+            }
             instance = world.Instantiate(*own);
         } else {
             const eng::Template* chosen = eng::TemplateLibrary::Find("maps/" + stageChoice);
             const eng::Template* own = FindSongStage(*song);
             if (!chosen || !own) {
                 if (!chosen) eng::Log::Error("Map is not found :: maps/{}", stageChoice);
-                GoToHome();
+                EndWithError(own ? "the chosen stage " + stageChoice + " is missing"
+                                 : MissingStageReason(*song));
                 co_return;
             }
             std::vector<eng::AssetRef> assets = chosen->Assets();
@@ -126,7 +135,11 @@ eng::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
             co_await loaded;
             chosen = eng::TemplateLibrary::Find("maps/" + stageChoice);
             own = FindSongStage(*song);
-            if (!chosen || !own) co_return;
+            if (!chosen || !own) {
+                EndWithError(own ? "the chosen stage " + stageChoice + " is missing"
+                                 : MissingStageReason(*song));
+                co_return;
+            }
             instance = world.Instantiate(*chosen);
             eng::SceneObject* lender = world.Instantiate(*own);
             lender->SetActive(false);

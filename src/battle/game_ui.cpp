@@ -105,6 +105,11 @@ void GameUI::StartGameCount() {
     countDown_ = StartRoutine(CountDownRoutine());
 }
 
+void GameUI::StopGameCount() {
+    if (countDown_.IsRunning()) StopRoutine(countDown_);
+    SetActive(gStartGameCountDown, false);
+}
+
 eng::Routine GameUI::CountDownRoutine() {
     SetActive(gStartGameCountDown, true);
     for (int step = kCountDownFirstStep; step >= 0; --step) {
@@ -160,8 +165,10 @@ void GameUI::ShowGameOverScreen(eng::Animator* animator) {
 }
 
 void GameUI::OnPauseButtonClick(eng::SceneObject* pausePanel) {
+    GameController* controller = GameController::THIS.Get();
+    if (!controller || !controller->CanPause()) return;
     if (pausePanel) pausePanel->SetActive(true);
-    if (GameController* controller = GameController::THIS.Get()) controller->PauseGame();
+    controller->PauseGame();
     if (AdsManager* ads = AdsManager::ins.Get()) ads->showBannerView();
 }
 
@@ -210,12 +217,16 @@ eng::Routine GameUI::ReplayRoutine() {
     ConfirmGameOver();
     if (GameController* controller = GameController::THIS.Get()) controller->StartLoadNextLevel();
     co_await eng::WaitForSeconds{1.0};
+    // From here the controller guards its own scene change; one it has refused leaves the
+    // buttons working.
+    isLeaving_ = false;
     if (GameController* controller = GameController::THIS.Get()) controller->ReplayLevel();
 }
 
 eng::Routine GameUI::GoHomeRoutine() {
     ConfirmGameOver();
     co_await eng::WaitForSeconds{1.0};
+    isLeaving_ = false;
     if (GameController* controller = GameController::THIS.Get()) controller->GoToHome();
 }
 

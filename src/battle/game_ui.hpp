@@ -42,6 +42,8 @@ public:
     // Called by the battle controller.
     void UpdateScoreInfo();
     void StartGameCount();
+    // Stops the count and hides it (a pause during the count).
+    void StopGameCount();
     void StartAnimation();
     void EndAnimation();
     void ShowResultScreen();

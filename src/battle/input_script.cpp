@@ -1,11 +1,14 @@
 #include "battle/input_script.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "battle/game_controller.hpp"
 #include "battle/music_controller.hpp"
 #include "battle/touch_input.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/screen.hpp"
 
 namespace br {
 
@@ -26,9 +29,14 @@ std::optional<std::vector<InputEvent>> ParseInputScript(std::string_view text, s
             return std::nullopt;
         };
         try {
+            e.relative = first.front() == '+';
+            const std::string digits = e.relative ? first.substr(1) : first;
             std::size_t used = 0;
-            e.time = std::stod(first, &used);
-            if (used != first.size() || !(e.time >= 0)) return fail("bad time '" + first + "'");
+            // A bare number: no second sign.
+            const bool plain = !digits.empty() && digits.front() != '+' && digits.front() != '-';
+            e.time = plain ? std::stod(digits, &used) : -1.0;
+            if (used != digits.size() || !(e.time >= 0) || !std::isfinite(e.time))
+                return fail("bad time '" + first + "'");
         } catch (const std::exception&) {
             return fail("bad time '" + first + "'");
         }
@@ -57,41 +65,61 @@ std::optional<std::vector<InputEvent>> ParseInputScript(std::string_view text, s
         if (in >> extra) return fail("unexpected '" + extra + "'");
         events.push_back(e);
     }
-    std::stable_sort(events.begin(), events.end(),
-                     [](const InputEvent& a, const InputEvent& b) { return a.time < b.time; });
+    // Song-clock events between two relative ones play in time order.
+    for (auto run = events.begin(); run != events.end();) {
+        const auto end =
+            std::find_if(run, events.end(), [](const InputEvent& e) { return e.relative; });
+        std::stable_sort(run, end,
+                         [](const InputEvent& a, const InputEvent& b) { return a.time < b.time; });
+        run = end == events.end() ? end : end + 1;
+    }
     return events;
+}
+
+eng::Vec2 ScriptPointToScreen(eng::Vec2 canvasPoint, eng::Vec2 screenSize) {
+    return {canvasPoint.x * screenSize.x / kScriptCanvas.x,
+            canvasPoint.y * screenSize.y / kScriptCanvas.y};
 }
 
 void InputScript::Update() {
     for (int lane : tappedLanes_)
         touches_.ReleaseLane(lane);
     tappedLanes_.clear();
+    sinceLast_ += GetWorld().GetTime().unscaledDeltaTime;
     const GameController* controller = GameController::THIS.Get();
     const MusicController* music = controller ? controller->musicController.Get() : nullptr;
     const double now = music ? music->GetCurrentTimePlay() : 0.0;
-    while (next_ < events_.size() && events_[next_].time <= now) {
-        const InputEvent& e = events_[next_++];
-        switch (e.kind) {
-            case InputEvent::Kind::LaneDown:
-                touches_.PressLane(e.id);
-                break;
-            case InputEvent::Kind::LaneUp:
-                touches_.ReleaseLane(e.id);
-                break;
-            case InputEvent::Kind::LaneTap:
-                touches_.PressLane(e.id);
-                tappedLanes_.push_back(e.id);
-                break;
-            case InputEvent::Kind::TouchDown:
-                touches_.TouchDown(e.id, e.position);
-                break;
-            case InputEvent::Kind::TouchMove:
-                touches_.TouchMove(e.id, e.position);
-                break;
-            case InputEvent::Kind::TouchUp:
-                touches_.TouchUp(e.id);
-                break;
-        }
+    while (next_ < events_.size()) {
+        const InputEvent& e = events_[next_];
+        if (e.relative ? sinceLast_ < e.time : now < e.time) break;
+        ++next_;
+        sinceLast_ = 0;
+        Apply(e);
+    }
+}
+
+void InputScript::Apply(const InputEvent& e) {
+    const eng::Vec2 at = ScriptPointToScreen(e.position, eng::Screen::Size());
+    switch (e.kind) {
+        case InputEvent::Kind::LaneDown:
+            touches_.PressLane(e.id);
+            break;
+        case InputEvent::Kind::LaneUp:
+            touches_.ReleaseLane(e.id);
+            break;
+        case InputEvent::Kind::LaneTap:
+            touches_.PressLane(e.id);
+            tappedLanes_.push_back(e.id);
+            break;
+        case InputEvent::Kind::TouchDown:
+            touches_.TouchDown(e.id, at);
+            break;
+        case InputEvent::Kind::TouchMove:
+            touches_.TouchMove(e.id, at);
+            break;
+        case InputEvent::Kind::TouchUp:
+            touches_.TouchUp(e.id);
+            break;
     }
 }
 

@@ -99,16 +99,21 @@ private:
                 End({}, {},
                     fmt::format("the stage has {} chart texts and none for difficulty {}",
                                 sources.stageCharts.size(), difficulty));
+            eng::Log::Info("Chart :: {} :: from the stage", fileName_);
             return sources.stageCharts[static_cast<std::size_t>(difficulty)];
         }
         const std::string downloaded = fmt::format("/{}.json", fileName_);
         if (sources.readDataFile)
-            if (std::optional<std::string> text = sources.readDataFile(downloaded))
+            if (std::optional<std::string> text = sources.readDataFile(downloaded)) {
+                eng::Log::Info("Chart :: {} :: from the data folder", fileName_);
                 return std::move(*text);
+            }
         const std::string resource = fmt::format("Level/{}", fileName_);
         if (sources.readResource)
-            if (std::optional<std::string> text = sources.readResource(resource))
+            if (std::optional<std::string> text = sources.readResource(resource)) {
+                eng::Log::Info("Chart :: {} :: built in", fileName_);
                 return std::move(*text);
+            }
         End({}, {}, fmt::format("no chart text: neither {} nor {} exists", downloaded, resource));
     }
 
@@ -372,6 +377,11 @@ LevelData::LevelData(std::string songId, std::string_view fileName, const ChartS
     } catch (const std::exception& error) {
         loader.Report({"", error.what(), ChartProblemEffect::LoadEnded});
     }
+}
+
+float LevelData::NoteSpeed(float baseSpeed) const {
+    const float speed = baseSpeed + speedOffset;
+    return speed > 0.0f ? speed : baseSpeed;
 }
 
 }  // namespace br

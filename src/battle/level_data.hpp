@@ -82,6 +82,10 @@ public:
     enum class StarScores { Given, Missing };
     void ApplyStarRules(StarScores scores, const ChartTuning& tuning);
 
+    // The speed the notes fall at from `baseSpeed`: plus `speedOffset`, or `baseSpeed` alone when
+    // the offset would make it 0 or less (notes that never reach the tap line).
+    float NoteSpeed(float baseSpeed) const;
+
     bool operator==(const LevelData&) const = default;
 };
 

@@ -106,6 +106,8 @@ void MusicController::OnLoadMusicCompleted() {
 
 void MusicController::OnLoadMusicError() {
     eng::Log::Info("SongAudioLoadError");
+    if (GameController* controller = gameController.Get())
+        controller->EndWithError("its audio could not be loaded");
 }
 
 RowData* MusicController::getNextNotes(bool, float time) {

@@ -41,20 +41,25 @@ bool IsFile(const fs::path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
-// A song file: the copy downloaded into the persistent data folder first, then the one among
-// the application's assets. The name comes from song data, so it must be a plain file name.
-std::optional<fs::path> FindSongFile(const std::string& fileName) {
+// A song file's copies in the order they are tried: the one downloaded into the persistent data
+// folder, then the one among the application's assets. The name comes from song data, so it must
+// be a plain file name.
+std::vector<fs::path> FindSongFiles(const std::string& fileName) {
     const std::string file = fileName + ".mp3";
     if (!plat::IsSafeName(file)) {
         eng::Log::Error("Song audio :: refused the file name :: {}", fileName);
-        return std::nullopt;
+        return {};
     }
+    std::vector<fs::path> found;
     if (auto downloaded = plat::Data().Resolve(plat::DataPath(kMusicFolder, file));
         downloaded && IsFile(*downloaded))
-        return downloaded;
+        found.push_back(*downloaded);
     for (const fs::path& root : eng::Resources::Roots())
-        if (fs::path packaged = root / kMusicFolder / file; IsFile(packaged)) return packaged;
-    return std::nullopt;
+        if (fs::path packaged = root / kMusicFolder / file; IsFile(packaged)) {
+            found.push_back(std::move(packaged));
+            break;
+        }
+    return found;
 }
 
 eng::AudioSourceComponent* MakeTrackSource(eng::Component& player, std::string name) {
@@ -91,7 +96,7 @@ void MusicPlayer::Pause() {
 }
 
 float MusicPlayer::GetTime() const {
-    return instSource ? static_cast<float>(instSource->Source().SmoothedTime()) : 0.0f;
+    return instSource ? static_cast<float>(instSource->Source().HeardTime()) : 0.0f;
 }
 
 float MusicPlayer::GetLength() const {
@@ -201,19 +206,26 @@ eng::Routine MusicPlayer::WaitForStageClips() {
 
 eng::Routine MusicPlayer::LoadClipFromFile(eng::Ref<eng::AudioSourceComponent> source,
                                            std::string fileName, Track track) {
-    const std::optional<fs::path> file = FindSongFile(fileName);
+    const std::vector<fs::path> files = FindSongFiles(fileName);
     eng::AudioSystem* audio = eng::AudioSystem::Current();
-    if (file && audio) {
-        eng::Log::Info("load from directory :: path :: file://{}", file->string());
-        const auto request = audio->Loader().LoadAsync(*file);
+    if (!audio) {
+        eng::Log::Error("Song audio :: no audio system to load {}", fileName);
+    } else if (files.empty()) {
+        eng::Log::Warning("Song audio :: not found :: {}.mp3", fileName);
+    }
+    // A damaged copy gives way to the next one: a broken download to the built-in file.
+    for (std::size_t i = 0; audio && i < files.size(); ++i) {
+        eng::Log::Info("load from directory :: path :: file://{}", files[i].string());
+        const auto request = audio->Loader().LoadAsync(files[i]);
         const auto decoded = eng::WaitUntil::Owning([request] { return request->IsDone(); });
         co_await decoded;
+        if (!request->Clip()) {
+            eng::Log::Warning("Song audio :: cannot be decoded :: {}", files[i].string());
+            continue;
+        }
         if (source) source->Source().SetClip(request->Clip());
         ownsLoadedClips = true;
-    } else if (!audio) {
-        eng::Log::Error("Song audio :: no audio system to load {}", fileName);
-    } else {
-        eng::Log::Warning("Song audio :: not found :: {}.mp3", fileName);
+        break;
     }
     // A missing instrumental fails the load at once; a missing voice track only leaves the
     // instrumental to play alone.

@@ -32,8 +32,10 @@ public:
     static inline float offsetBoxTouch = 1.0f;   // "OBOXT"
     static inline float linePositionY = -2.9f;   // "LINEPOSY"
     static inline float minCameraAspect = 0.6f;
-    static inline float delayTimePlayMusic = 0.05f;      // "DTPMUSIC"
-    static inline float delayTimeDefault = 0.175f;       // "DTCDEF"
+    // A lead of notes and beats over the song clock for a device that plays late. The song clock
+    // is already the position heard, so the desktop needs none; remote values still apply.
+    static inline float delayTimePlayMusic = 0.0f;       // "DTPMUSIC"
+    static inline float delayTimeDefault = 0.0f;         // "DTCDEF"
     static inline float minTimeChangeFocus = 1.0f;       // "MINTCF"
     static inline float minDistanceChangeFocus = 1.0f;   // "MINDCF"
     static inline float minTimeShowOpponentNote = 0.5f;  // "MINTSOAMN"

@@ -30,8 +30,7 @@ SETTINGS
     "$game" --headless --frames 600 --data-dir "$data" >/dev/null 2>&1 || fail "the first start failed"
     launches=$(sqlite3 "$data/preferences.db" "select value from prefs where key = 'number_time_play_game'")
     [ "${launches:-0}" -ge 1 ] || fail "the first start counted no launch"
-    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-    xvfb-run -a -s '-screen 0 540x960x24' sh "$0" "$game" "$shots" --inside "$data"
+    run_inside_display
     exit $?
 fi
 
@@ -41,20 +40,6 @@ data=$4
 shots=$2
 song=ca_voi_tren_mai_nha
 pref() { sqlite3 -cmd '.timeout 2000' "$data/preferences.db" "select value from prefs where key = '$1'" 2>/dev/null; }
-shot() {
-    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shots/$1.png" 2>/dev/null ||
-        fail "could not take the screenshot $1"
-}
-# Runs the command until it passes, for at most the seconds given.
-wait_for() {
-    seconds=$1
-    shift
-    for _ in $(seq $((seconds * 4))); do
-        "$@" && return 0
-        sleep 0.25
-    done
-    return 1
-}
 logged() { grep -q "$2" "$data/log.$1"; }
 pref_is() { [ "$(pref "$1")" = "$2" ]; }
 # Canvas units (640 x 1137.8) to window pixels (540 x 960).

@@ -144,11 +144,77 @@ TEST(InputScripts, ParseLaneAndTouchEventsAndRejectBadLines) {
     EXPECT_EQ((*events)[3].kind, InputEvent::Kind::TouchDown);
     EXPECT_FLOAT_EQ((*events)[3].position.y, 200.0f);
     for (const char* bad :
-         {"x down 1", "1 down 4", "1 jump 1", "1 touch 2 down 5", "1 tap 1 2", "-1 tap 0"}) {
+         {"x down 1", "1 down 4", "1 jump 1", "1 touch 2 down 5", "1 tap 1 2", "-1 tap 0",
+          "+ tap 0", "+x tap 0", "+-1 tap 0", "inf tap 0", "++1 tap 0"}) {
         error.clear();
         EXPECT_FALSE(ParseInputScript(bad, error)) << bad;
         EXPECT_NE(error.find("line 1"), std::string::npos) << error;
     }
+}
+
+TEST(InputScripts, RelativeEventsKeepTheirPlaceAndSplitTheTimeOrder) {
+    std::string error;
+    auto events = ParseInputScript(
+        "3 tap 0\n1 tap 1\n+2 touch 1 down 580 60\n+0.1 touch 1 up\n"
+        "9 tap 2\n8 tap 3\n",
+        error);
+    ASSERT_TRUE(events) << error;
+    struct Row {
+        double time;
+        bool relative;
+        InputEvent::Kind kind;
+    };
+    const std::vector<Row> expected{
+        {1, false, InputEvent::Kind::LaneTap},  {3, false, InputEvent::Kind::LaneTap},
+        {2, true, InputEvent::Kind::TouchDown}, {0.1, true, InputEvent::Kind::TouchUp},
+        {8, false, InputEvent::Kind::LaneTap},  {9, false, InputEvent::Kind::LaneTap}};
+    ASSERT_EQ(events->size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_DOUBLE_EQ((*events)[i].time, expected[i].time) << i;
+        EXPECT_EQ((*events)[i].relative, expected[i].relative) << i;
+        EXPECT_EQ((*events)[i].kind, expected[i].kind) << i;
+    }
+}
+
+TEST(InputScripts, PositionsAreReferenceCanvasPointsScaledToTheScreen) {
+    struct Row {
+        eng::Vec2 canvas, screen, expected;
+    };
+    for (const Row& row :
+         {Row{{580, 60}, {540, 960}, {489.375f, 50.625f}}, Row{{320, 0}, {1080, 1920}, {540, 0}},
+          Row{{640, 1137.7778f}, {800, 600}, {800, 600}},
+          Row{{0, 568.8889f}, {540, 960}, {0, 480}}}) {
+        const eng::Vec2 got = ScriptPointToScreen(row.canvas, row.screen);
+        EXPECT_NEAR(got.x, row.expected.x, 1e-3f) << row.canvas.x << "," << row.canvas.y;
+        EXPECT_NEAR(got.y, row.expected.y, 1e-3f) << row.canvas.x << "," << row.canvas.y;
+    }
+}
+
+TEST(InputScripts, RelativeEventsFollowRealTimeWhileTheSongClockStandsStill) {
+    BattleHarness battle(MakeChart({{30.0f, 0, true}}));
+    battle.Load();
+    std::string error;
+    // The song clock is 0 until the music starts: only real time moves the touch.
+    auto events = ParseInputScript("+0.5 touch 3 down 320 569\n+0.5 touch 3 up\n", error);
+    ASSERT_TRUE(events) << error;
+    battle.World().CreateObject("script")->AddComponent<InputScript>(battle.Touches(), *events);
+    auto touched = [&] {
+        for (const eng::Touch& t : battle.Touches().Touches())
+            if (t.fingerId == 3) return true;
+        return false;
+    };
+    battle.Step(20);
+    EXPECT_FALSE(touched());
+    ASSERT_TRUE(battle.StepUntil(touched, 1.0));
+    const double down = battle.Now();
+    EXPECT_NEAR(down, 0.5, 3 * BattleHarness::kFrame);
+    const auto lifted = [&] {
+        for (const eng::Touch& t : battle.Touches().Touches())
+            if (t.fingerId == 3) return t.phase == eng::TouchPhase::Ended;
+        return false;
+    };
+    ASSERT_TRUE(battle.StepUntil(lifted, 1.0));
+    EXPECT_NEAR(battle.Now() - down, 0.5, 1.5 * BattleHarness::kFrame);
 }
 
 struct CountingTick : eng::Component, ITick {

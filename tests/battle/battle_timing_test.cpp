@@ -167,7 +167,7 @@ TEST(StartTimings, MissingInstrumentalNeverStartsTheBattle) {
     battle.Load();
     battle.Step(300);
     EXPECT_FALSE(battle.Controller().isStarted);
-    EXPECT_EQ(battle.Controller().gameState, PREPARING);
+    EXPECT_FALSE(battle.Controller().isPlaying());
 }
 
 }  // namespace

@@ -11,9 +11,17 @@ constexpr float kFrame = 1.0f / 60.0f;
 // A tick is expected in the first frame after its time; floats are compared within this.
 constexpr float kTolerance = 1e-4f;
 
-// Music times, at 60 frames per second from 0.1 s, of the frames in which the music clock ticks.
-std::vector<float> MusicTicks(int bpm, float until) {
+// A clock with a lead of 0.225 s, as a remote tuning for a device that plays late may set.
+MusicBeatClock LeadingClock(float lead = 0.225f) {
     MusicBeatClock clock;
+    clock.delayTimePlayMusic = 0.05f;
+    clock.delayTimeDefault = lead - 0.05f;
+    return clock;
+}
+
+// Music times, at 60 frames per second from 0.1 s, of the frames in which the music clock ticks.
+std::vector<float> MusicTicks(int bpm, float until, float lead = 0.225f) {
+    MusicBeatClock clock = LeadingClock(lead);
     std::vector<float> ticks;
     for (int frame = 6; frame / 60.0f <= until; ++frame) {
         const float music = frame / 60.0f;
@@ -24,7 +32,7 @@ std::vector<float> MusicTicks(int bpm, float until) {
 
 // Scene times of the ticks before the music has started.
 std::vector<float> SceneTicks(int bpm, float until) {
-    MusicBeatClock clock;
+    MusicBeatClock clock = LeadingClock();
     std::vector<float> ticks;
     for (int frame = 0; frame / 60.0f <= until; ++frame) {
         const float scene = frame / 60.0f;
@@ -56,8 +64,16 @@ TEST(MusicBeatClock, ABeatShorterThanTheLeadTicksEverySecondBeat) {
     ExpectTicksJustAfter(SceneTicks(300, 1.3f), {0.225f, 0.625f, 1.025f});
 }
 
+TEST(MusicBeatClock, WithoutALeadTheTicksFallOnTheBeats) {
+    // The song clock is the position heard, so the desktop's clock has no lead of its own.
+    const MusicBeatClock plain;
+    EXPECT_EQ(plain.delayTimePlayMusic + plain.delayTimeDefault, 0.0f);
+    ExpectTicksJustAfter(MusicTicks(120, 2.0f, 0.0f), {0.1f, 0.5f, 1.0f, 1.5f});
+    ExpectTicksJustAfter(MusicTicks(150, 1.3f, 0.0f), {0.1f, 0.4f, 0.8f, 1.2f});
+}
+
 TEST(MusicBeatClock, ALongFrameRaisesOneTickAndSkipsTheMissedBeats) {
-    MusicBeatClock clock;
+    MusicBeatClock clock = LeadingClock();
     ASSERT_TRUE(clock.Step(120, 0.3f, true, 0.0f));
     EXPECT_EQ(clock.musicBeatIndex, 1);
     ASSERT_TRUE(clock.Step(120, 1.5f, true, 0.0f));
@@ -67,7 +83,7 @@ TEST(MusicBeatClock, ALongFrameRaisesOneTickAndSkipsTheMissedBeats) {
 }
 
 TEST(MusicBeatClock, TheMusicClockWaitsForTheAudioAndStartsFromBeatZero) {
-    MusicBeatClock clock;
+    MusicBeatClock clock = LeadingClock();
     EXPECT_TRUE(clock.Step(120, 0.0f, false, 3.0f));
     EXPECT_EQ(clock.levelBeatIndex, 7);
     EXPECT_FALSE(clock.Step(120, 0.5f, false, 3.1f)) << "the music clock needs the audio";

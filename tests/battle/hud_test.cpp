@@ -131,6 +131,35 @@ TEST(PauseMenu, APauseDuringTheCountCountsAgainFromTheStart) {
     EXPECT_EQ(hud.host->SoundCount("intro1"), 2) << "the resume counted again from its start";
 }
 
+TEST(PauseMenu, APauseDuringTheCountStopsTheCountAndHidesIt) {
+    HudBattle hud(OpponentChart());
+    hud.battle.Load();
+    ASSERT_TRUE(hud.battle.StepUntil([&] { return hud.host->SoundCount("intro2") == 1; }, 10.0));
+    eng::SceneObject* panel = hud.battle.World().CreateObject("PausePanel");
+    panel->SetActive(false);
+    hud.Ui().OnPauseButtonClick(panel);
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_FALSE(Active(hud.Ui().gStartGameCountDown)) << "nothing of the count over the panel";
+    hud.battle.Step(120);
+    EXPECT_EQ(hud.host->SoundCount("intro3"), 0) << "the count stood still while paused";
+    EXPECT_FALSE(Active(hud.Ui().gStartGameCountDown));
+}
+
+TEST(PauseMenu, DuringTheCountAfterAReviveThePauseButtonDoesNothing) {
+    HudBattle hud(PlayerChart(40));
+    hud.LoadAndPlay();
+    ASSERT_TRUE(hud.battle.StepUntil([&] { return Active(hud.Ui().gGameOver); }, 30.0));
+    hud.Controller().Revival();
+    hud.battle.Step(30);
+    eng::SceneObject* panel = hud.battle.World().CreateObject("PausePanel");
+    panel->SetActive(false);
+    EXPECT_FALSE(hud.Controller().CanPause());
+    hud.Ui().OnPauseButtonClick(panel);
+    EXPECT_FALSE(panel->ActiveSelf()) << "no pause panel over a count that goes on";
+    EXPECT_TRUE(hud.battle.StepUntil([&] { return hud.Controller().isPlaying(); }, 4.0));
+    EXPECT_TRUE(hud.Controller().CanPause());
+}
+
 TEST(PauseMenu, NoPauseOnceTheGameIsOver) {
     HudBattle hud(PlayerChart(40));
     hud.LoadAndPlay();
@@ -217,6 +246,29 @@ TEST(EndScreens, ReplayAndHomeRunOncePerScreen) {
     ASSERT_TRUE(hud.battle.StepUntil([&] { return !before; }, 5.0)) << "the battle reloads";
     EXPECT_FALSE(log.Contains("LevelSelect")) << "home was not pressed in the end";
     EXPECT_EQ(hud.Levels().currentSongId, 1) << "replay keeps the song in free play";
+}
+
+// The harness registers no menu scenes: the way home is refused (the scene is not built), and the
+// buttons that lead there must work again afterwards.
+TEST(EndScreens, ARefusedWayHomeLeavesTheButtonsWorking) {
+    HudBattle hud(PlayerChart(40));
+    hud.LoadAndPlay();
+    GameUI& ui = hud.Ui();
+    ASSERT_TRUE(hud.battle.StepUntil([&] { return Active(ui.gGameOver); }, 30.0));
+    EndRecorder ends;
+    eng::LogCapture log;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        ui.OnBtnHomeClick();
+        ASSERT_TRUE(hud.battle.StepUntil(
+            [&] { return log.Count("is not part of the game yet") == attempt; }, 5.0))
+            << "attempt " << attempt;
+        EXPECT_EQ(hud.host->SoundCount("gameOverEnd"), attempt);
+    }
+    ui.OnPauseScreenExitButtonClick();
+    ASSERT_TRUE(
+        hud.battle.StepUntil([&] { return log.Count("is not part of the game yet") == 3; }, 5.0))
+        << "the pause menu's exit works after two refusals";
+    EXPECT_EQ(ends.outcomes, (std::vector<std::string>{"home", "home", "home"}));
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ TEST(NoteEvents, AHitRunsTheFirstMatchingEventAfterItsDelayInsteadOfTheHealthGai
     battle.Load();
     ASSERT_TRUE(battle.StepUntil([&] { return battle.Controller().isPlaying(); }));
     const int health = battle.Controller().healthBar->currentHealth;
-    ASSERT_TRUE(battle.StepUntil([&] { return battle.MusicTime() >= 2.0f + 0.225f; }));
+    ASSERT_TRUE(battle.StepUntil([&] { return battle.MusicTime() >= 2.0f; }));
     battle.Touches().PressLane(1);
     battle.Step();
     battle.Touches().ReleaseLane(1);

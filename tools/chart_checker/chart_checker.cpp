@@ -55,8 +55,7 @@ void Summarise(LevelData chart, ChartSummary& summary, ChartProblems& problems) 
     summary.starScores[0] = data.scoreStar1;
     summary.starScores[1] = data.scoreStar2;
     summary.starScores[2] = data.scoreStar3;
-    const float speed = kDefaultNoteSpeed + data.speedOffset;
-    summary.noteSpeed = speed > 0.0f ? speed : kDefaultNoteSpeed;
+    summary.noteSpeed = data.NoteSpeed(kDefaultNoteSpeed);
 
     float previousStart = 0.0f;
     while (summary.notes < data.numNote) {

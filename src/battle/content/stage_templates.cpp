@@ -73,7 +73,7 @@ MapData::Clip Track(const std::string& path) {
     return path.empty() ? nullptr : eng::Resources::Load<eng::AudioClip>(path);
 }
 
-void BuildStage(eng::SceneObject& root, const Stage& stage, const std::string& songId) {
+void BuildStage(eng::SceneObject& root, const Stage& stage) {
     const StageDescription& d = stage.description;
     auto* data = root.AddComponent<MapData>();
     root.AddComponent<AnimationTool>();
@@ -89,13 +89,10 @@ void BuildStage(eng::SceneObject& root, const Stage& stage, const std::string& s
     data->tapArea = *SkinPart(stage.skin, "tapArea");
     data->shortNote = *SkinPart(stage.skin, "shortNote");
     data->longNote = *SkinPart(stage.skin, "longNote");
-    if (d.charts.empty()) {
-        for (const char* suffix : {"-easy", "", "-hard"})
-            data->noteDatas.push_back(ChartText(fmt::format("Level/{}{}", songId, suffix)));
-    } else {
-        for (const std::string& chart : d.charts)
-            data->noteDatas.push_back(ChartText(chart));
-    }
+    // A stage that names no charts has none of its own: the song's chart is then found as any
+    // chart is, a downloaded one first.
+    for (const std::string& chart : d.charts)
+        data->noteDatas.push_back(ChartText(chart));
     data->musicInst = Track(d.musicInst);
     data->musicVoice = Track(d.musicVoices);
     data->maxHealth = d.maxHealth;
@@ -106,7 +103,7 @@ void BuildStage(eng::SceneObject& root, const Stage& stage, const std::string& s
 }
 
 // Everything BuildStage loads, for loading it in the background first.
-std::vector<eng::AssetRef> StageAssets(const Stage& stage, const std::string& songId) {
+std::vector<eng::AssetRef> StageAssets(const Stage& stage) {
     const StageDescription& d = stage.description;
     std::vector<eng::AssetRef> assets{eng::AssetRef::Of<eng::SpriteAtlas>(d.art)};
     for (const CastMember* member : {&stage.girlfriend, &stage.opponent, &stage.player})
@@ -114,14 +111,8 @@ std::vector<eng::AssetRef> StageAssets(const Stage& stage, const std::string& so
             assets.push_back(std::move(asset));
     if (const eng::Template* skin = eng::TemplateLibrary::Find(stage.skin))
         assets.insert(assets.end(), skin->Assets().begin(), skin->Assets().end());
-    if (d.charts.empty()) {
-        for (const char* suffix : {"-easy", "", "-hard"})
-            assets.push_back(
-                eng::AssetRef::Of<eng::TextAsset>(fmt::format("Level/{}{}", songId, suffix)));
-    } else {
-        for (const std::string& chart : d.charts)
-            assets.push_back(eng::AssetRef::Of<eng::TextAsset>(chart));
-    }
+    for (const std::string& chart : d.charts)
+        assets.push_back(eng::AssetRef::Of<eng::TextAsset>(chart));
     for (const std::string& track : {d.musicInst, d.musicVoices})
         if (!track.empty()) assets.push_back(eng::AssetRef::Of<eng::AudioClip>(track));
     std::erase_if(assets, [](const eng::AssetRef& a) { return a.path.empty(); });
@@ -160,8 +151,7 @@ void RegisterStages(const StageDescriptions& stages, const CharacterDescriptions
         const Stage stage{d, skin, *player, *girlfriend, *opponent};
         eng::TemplateLibrary::Register(eng::Template(
             std::string(namePrefix) + songId,
-            [stage, id = songId](eng::SceneObject& root) { BuildStage(root, stage, id); },
-            StageAssets(stage, songId)));
+            [stage](eng::SceneObject& root) { BuildStage(root, stage); }, StageAssets(stage)));
     }
 }
 

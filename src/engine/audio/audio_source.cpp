@@ -78,14 +78,19 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
 
 void AudioSource::Play() {
     if (!Attached() || !clip_ || State() == PlayState::Playing) return;
-    SendStateChange(Command(MixerCommandType::Play), PlayState::Playing, Time());
+    SendStateChange(Command(MixerCommandType::Play), PlayState::Playing, StartTime());
+}
+
+double AudioSource::StartTime() const {
+    const double time = Time();
+    return State() == PlayState::Stopped && clip_ && time >= clip_->Length() ? 0.0 : time;
 }
 
 void AudioSource::PlayScheduled(double mixerTime) {
     if (!Attached() || !clip_ || !std::isfinite(mixerTime)) return;
     MixerCommand command = Command(MixerCommandType::PlayScheduled);
     command.frame = std::llround(mixerTime * mixer_->SampleRate());
-    SendStateChange(command, PlayState::Scheduled, Time());
+    SendStateChange(command, PlayState::Scheduled, StartTime());
 }
 
 void AudioSource::Pause() {
@@ -164,6 +169,13 @@ double AudioSource::SmoothedTime() const {
     if (!snap.loop.on) position = std::max(position, heardFloor_ * snap.clipRate);
     heardFloor_ = position / snap.clipRate;
     return heardFloor_;
+}
+
+double AudioSource::HeardTime() const {
+    const double smoothed = SmoothedTime();
+    if (!Attached()) return smoothed;
+    if (State() == PlayState::Stopped && clip_ && smoothed >= clip_->Length()) return smoothed;
+    return std::max(smoothed - mixer_->OutputLatency() * pitch_, 0.0);
 }
 
 void AudioSource::SetTime(double seconds) {

@@ -2,12 +2,14 @@
 // An audio source: one clip played, paused, sought and pitched, plus any number of overlapping
 // one-shots. Main thread only, any frame phase. The game's audio components own one each.
 //
-// Playback rules. Play starts from the current time: 0 after Stop, SetClip or the clip's end,
-// wherever SetTime put it, or where Pause left it; on a source that is already playing it does
-// nothing (SetTime(0) first to restart). Stop rewinds to 0 and silences the one-shots too. Time is
-// in clip seconds whatever the pitch. Changes reach the mixer at its next buffer; until then the
-// getters answer with what was asked (IsPlaying is true straight after Play), afterwards with what
-// the mixer reports. A source whose mixer is gone, or that found no free slot, does nothing.
+// Playback rules. Play starts from the current time: 0 after Stop or SetClip, wherever SetTime
+// put it, or where Pause left it, and 0 again once the clip has played out (its time then holds at
+// the clip's end, so that a clock read from the source sees the end); on a source that is already
+// playing it does nothing (SetTime(0) first to restart). Stop rewinds to 0 and silences the
+// one-shots too. Time is in clip seconds whatever the pitch. Changes reach the mixer at its next
+// buffer; until then the getters answer with what was asked (IsPlaying is true straight after
+// Play), afterwards with what the mixer reports. A source whose mixer is gone, or that found no
+// free slot, does nothing.
 #include <cstdint>
 #include <memory>
 
@@ -54,9 +56,12 @@ public:
 
     // Clip seconds, of the mixing position: exact after SetTime, frozen while paused or stopped.
     double Time() const;
-    // Clip seconds the listener is at: Time() smoothed with the timer between buffers; what a
-    // song is played by. Equal to Time() when the mixer runs silent.
+    // Clip seconds the listener is at: Time() smoothed with the timer between buffers. Equal to
+    // Time() when the mixer runs silent.
     double SmoothedTime() const;
+    // Clip seconds being heard: SmoothedTime less the mixer's output latency, from 0, and the
+    // clip's end once it has played out. The position a song is played by.
+    double HeardTime() const;
     // Clamped to the clip's length.
     void SetTime(double seconds);
 
@@ -96,6 +101,8 @@ private:
     // `position` until the mixer has applied it.
     void SendStateChange(const MixerCommand& command, PlayState state, double position);
     bool Pending() const;
+    // Where a Play now starts: from 0 when the clip has played out.
+    double StartTime() const;
     PlayState State() const;
     const SourceSnapshot& Snapshot() const;
 

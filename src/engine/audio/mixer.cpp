@@ -82,6 +82,13 @@ double Mixer::SmoothedTime() const {
     return (start + HeardFrames(snap)) / settings_.sampleRate;
 }
 
+double Mixer::OutputLatency() const {
+    const MixerSnapshot& snap = Latest();
+    // The device plays one buffer while the next is mixed, and the sound system holds about one
+    // more before it reaches the speakers.
+    return snap.smoothed ? 2.0 * snap.bufferFrames / settings_.sampleRate : 0.0;
+}
+
 void Mixer::SetMasterVolume(float volume) {
     if (!std::isfinite(volume)) return;
     masterVolume_ = std::clamp(volume, 0.0f, 1.0f);

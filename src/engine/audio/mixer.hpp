@@ -20,7 +20,9 @@
 // read from a line of mixer frames against the timer that the audio side fits to the callbacks
 // (audio_clock_fit.hpp), so that late or bursty callbacks neither jump nor jitter it; it never
 // runs more than a buffer past what has been mixed and never goes backwards. Silent, it is exactly
-// Time().
+// Time(). A buffer handed to the device is heard later still: OutputLatency() is that wait (the
+// device's buffer and one more for the sound system; 0 when silent), which a source's HeardTime
+// takes off.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -64,6 +66,8 @@ public:
     double Time() const;
     // The listener's position in seconds (see the banner).
     double SmoothedTime() const;
+    // Seconds from a buffer's start on the smoothed clock to when it is heard; 0 when silent.
+    double OutputLatency() const;
 
     // Volumes, 0 to 1. A source sounds at its volume x its group's volume x the master volume.
     // Muting a group silences it without touching any stored volume.

@@ -25,6 +25,12 @@ float MixerCore::TargetGain(const Source& source) const {
     return source.volume * groupVolume_[static_cast<std::size_t>(source.group)] * masterVolume_;
 }
 
+void MixerCore::Restart(Source& source) const {
+    source.gain = TargetGain(source);
+    if (source.clip && source.position >= static_cast<double>(source.clip->Frames()))
+        source.position = 0.0;
+}
+
 double MixerCore::StepOf(const AudioClip& clip, double pitch) const {
     return pitch * clip.SampleRate() / sampleRate_;
 }
@@ -106,12 +112,12 @@ void MixerCore::Apply(const MixerCommand& c) {
             break;
         case MixerCommandType::Play:
             if (!s.clip || s.state == PlayState::Playing) break;
-            if (s.state == PlayState::Stopped) s.gain = TargetGain(s);
+            if (s.state == PlayState::Stopped) Restart(s);
             s.state = PlayState::Playing;
             break;
         case MixerCommandType::PlayScheduled:
             if (!s.clip) break;
-            if (s.state == PlayState::Stopped) s.gain = TargetGain(s);
+            if (s.state == PlayState::Stopped) Restart(s);
             s.state = PlayState::Scheduled;
             s.startFrame = c.frame;
             break;
@@ -196,9 +202,11 @@ void MixerCore::RenderSource(int slot, float* out, int frames, SourceSnapshot& s
         snap.advanceOffset = begin;
         snap.advanceFrames = reached - begin;
         s.position = cursor.position;
+        // A clip played out holds its position at its end, so that a clock read from it says
+        // the end was reached; the next Play starts it from the beginning.
         if (reached < stopAt || cursor.position >= static_cast<double>(s.clip->Frames())) {
             s.state = PlayState::Stopped;
-            s.position = 0.0;
+            s.position = static_cast<double>(s.clip->Frames());
         }
     }
     if (stopDue) {

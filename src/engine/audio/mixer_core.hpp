@@ -58,6 +58,8 @@ private:
     void StartOneShot(const MixerCommand& command);
     void StopVoicesOf(int slot);
     float TargetGain(const Source& source) const;
+    // A stopped source set going: at its volume at once, from the start once its clip played out.
+    void Restart(Source& source) const;
     LoopSpan LoopOf(const Source& source) const;
     double StepOf(const AudioClip& clip, double pitch) const;
     void RenderSource(int slot, float* out, int frames, SourceSnapshot& snapshot);

@@ -94,9 +94,11 @@ TEST_F(ContentDescriptionsTest, EverySongInTheBuildHasItsDescribedStage) {
         ASSERT_NE(theme, nullptr);
         EXPECT_TRUE(theme->tapArea);
 
-        ASSERT_EQ(stage->noteDatas.size(), 3u);
-        for (const std::string& chart : stage->noteDatas)
-            EXPECT_NE(chart.find("\"bpm\""), std::string::npos);
+        // The stage holds no chart of its own: the song's chart is found as any chart is, a
+        // downloaded one before the built-in one, which every song in the build has.
+        EXPECT_TRUE(stage->noteDatas.empty());
+        for (const char* suffix : {"-easy", "", "-hard"})
+            EXPECT_TRUE(eng::Resources::Exists("Level/" + song->id + suffix)) << suffix;
         const std::size_t sprites =
             description->second.layers.size() + description->second.objects.size();
         std::size_t drawn = 0;

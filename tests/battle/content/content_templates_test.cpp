@@ -139,9 +139,7 @@ TEST_F(ContentTemplatesTest, TheRooftopStageHoldsItsCastChartsAndSkin) {
     EXPECT_GT(stage->myPlayer->GetTransform().LocalScale().x, 0.0f);
     EXPECT_GT(stage->opPlayer->GetTransform().LocalScale().x, 0.0f);
 
-    ASSERT_EQ(stage->noteDatas.size(), 3u);
-    for (const std::string& chart : stage->noteDatas)
-        EXPECT_NE(chart.find("\"bpm\""), std::string::npos);
+    EXPECT_TRUE(stage->noteDatas.empty()) << "the song's chart is found as any chart is";
     EXPECT_FALSE(stage->musicInst) << "the song player loads the song's files";
     EXPECT_FALSE(stage->musicVoice);
     EXPECT_TRUE(stage->shortNote);

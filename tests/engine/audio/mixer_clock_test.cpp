@@ -92,6 +92,57 @@ TEST_P(SongClock, DeviceClockIsSmoothedBetweenCallbacksAndNeverGoesBack) {
     EXPECT_LT(worstSource, kTolerance);
 }
 
+TEST_P(SongClock, TheHeardTimeIsTheDevicePositionLessItsOutputLatency) {
+    const float pitch = GetParam();
+    ManualTimer timer;
+    Mixer mixer(TestMixerSettings(timer));
+    AudioSource source(mixer);
+    const double clipSeconds = 2.0;
+    source.SetClip(ConstantClip(static_cast<std::int64_t>(clipSeconds * kRate), 0.0f));
+    source.SetPitch(pitch);
+    source.Play();
+
+    // Two buffers: the one the device plays and one more the sound system holds.
+    const double latency = 2.0 * 512.0 / kRate;
+    const double bufferSeconds = 512.0 / kRate;
+    std::int64_t buffers = 0;
+    bool checked = false;
+    for (int i = 1; i <= 240; ++i) {
+        const double now = i / 60.0;
+        while (static_cast<double>(buffers) * bufferSeconds <= now) {
+            timer.now = static_cast<double>(buffers) * bufferSeconds;
+            RenderFrames(mixer, 512);
+            ++buffers;
+        }
+        timer.now = now;
+        mixer.Update();
+        ASSERT_DOUBLE_EQ(mixer.OutputLatency(), latency);
+        const double smoothed = source.SmoothedTime();
+        if (smoothed > pitch * latency && smoothed < clipSeconds - 0.1) {
+            ASSERT_NEAR(source.HeardTime(), smoothed - pitch * latency, 1e-9) << "at " << now;
+            checked = true;
+        }
+    }
+    EXPECT_TRUE(checked);
+    // Played out: the clock holds at the clip's end, so that a song read from it ends.
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_DOUBLE_EQ(source.HeardTime(), clipSeconds);
+}
+
+TEST(SongClockSilent, TheHeardTimeOfASilentMixerIsItsPosition) {
+    ManualTimer timer;
+    Mixer mixer(TestMixerSettings(timer));
+    AudioSource source(mixer);
+    source.SetClip(ConstantClip(kRate, 0.0f));
+    source.Play();
+    for (int i = 1; i <= 30; ++i) {
+        mixer.AdvanceSilent(1.0 / 60.0);
+        mixer.Update();
+        ASSERT_EQ(mixer.OutputLatency(), 0.0);
+        ASSERT_DOUBLE_EQ(source.HeardTime(), source.Time());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pitches, SongClock, ::testing::Values(1.0f, 1.5f));
 
 }  // namespace

@@ -117,10 +117,19 @@ TEST_F(MixerPlayback, PauseFreezesTimeResumeGoesOnAndSeekIsExact) {
     mixer.AdvanceSilent(0.5);
     EXPECT_DOUBLE_EQ(source.Time(), 4.5);
 
-    // Past the end the clip stops and rewinds.
+    // Past the end the clip stops and holds its end, so that a clock read from it sees the end;
+    // the next Play starts it again from the beginning.
+    const double length = source.Clip()->Length();
     mixer.AdvanceSilent(1.0);
     EXPECT_FALSE(source.IsPlaying());
+    EXPECT_DOUBLE_EQ(source.Time(), length);
+    EXPECT_DOUBLE_EQ(source.SmoothedTime(), length);
+    mixer.AdvanceSilent(1.0);
+    EXPECT_DOUBLE_EQ(source.Time(), length) << "a stall after the end keeps the end";
+    source.Play();
     EXPECT_DOUBLE_EQ(source.Time(), 0.0);
+    mixer.AdvanceSilent(0.5);
+    EXPECT_DOUBLE_EQ(source.Time(), 0.5);
 }
 
 TEST_F(MixerPlayback, ScheduledStopLandsOnItsSample) {
