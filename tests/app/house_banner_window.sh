@@ -65,22 +65,26 @@ fail() {
 "$game" --data-dir "$work/data" --log-level info >"$log" 2>&1 &
 pid=$!
 wait_for 20 xdotool search --name "Beat Rival" >/dev/null || fail "no game window"
-sleep 3
+# The title logs its quality setting as it starts.
+wait_for 30 grep -q "Quality setting" "$log" || fail "the title never came"
+sleep 1
 
 # Window pixels: the reference canvas of 640 x 1137.8 units drawn at 0.84375 pixels a unit.
 click 270 779  # PLAY on the title
-sleep 2.5
-click 270 270  # STORY MODE
-sleep 1
-grep -q "Banner + com.example.rival.Android - week-banner : " "$log" ||
+# Mode select's banner slot asks for the list as the screen opens.
+wait_for 20 grep -q "Banner + com.example.rival.Android - week-banner : " "$log" ||
     fail "mode select did not receive the banner list"
+sleep 1
+click 270 270  # STORY MODE
+sleep 1.5
 # Nine story weeks: the tenth is the promotional one.
 for _ in $(seq 9); do
     click 491 278
-    sleep 0.4
+    sleep 0.5
 done
-wait_for 10 grep -q "Downloaded finish" "$log" || fail "the banner's picture never arrived"
-sleep 0.5
+wait_for 20 grep -q "Show banner " "$log" || fail "the promotional week was not shown"
+wait_for 20 grep -q "Downloaded finish" "$log" || fail "the banner's picture never arrived"
+sleep 1
 shot week-panel-banner
 expect_colour week-panel-banner 270 412 255 128 32 "the banner's orange picture"
 click 270 412
