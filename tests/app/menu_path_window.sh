@@ -54,17 +54,20 @@ pixel() {
         pnmtoplainpnm | tail -n +4 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
 }
 
-# Passes when the pixel is within 40 of the colour in every channel.
-expect_colour() {
+# Whether the pixel is within 40 of the colour in every channel.
+colour_near() {
     local got
     got=$(pixel "$1" "$2" "$3")
     read -r r g b <<<"$got"
-    local want_r=$4 want_g=$5 want_b=$6
-    for pair in "$r $want_r" "$g $want_g" "$b $want_b"; do
+    for pair in "$r $4" "$g $5" "$b $6"; do
         read -r have want <<<"$pair"
         local d=$((have - want))
-        [ ${d#-} -le 40 ] || fail "$1 at $2,$3 is ($got), not near ($want_r $want_g $want_b): $7"
+        [ ${d#-} -le 40 ] || return 1
     done
+}
+
+expect_colour() {
+    colour_near "$@" || fail "$1 at $2,$3 is ($(pixel "$1" "$2" "$3")), not near ($4 $5 $6): $7"
 }
 
 # A press and a release of the left button at a window pixel.
@@ -89,7 +92,13 @@ wait_for() {
 pid=$!
 wait_for 20 xdotool search --name "Beat Rival" >/dev/null || fail "no game window"
 window=$(xdotool search --name "Beat Rival" | head -1)
-sleep 3
+# A slow start (a loaded machine, a sanitizer build) takes a while to show the title.
+for _ in $(seq 60); do
+    sleep 0.5
+    shot 1-title
+    colour_near 1-title 350 790 71 216 138 && break
+done
+sleep 1
 
 # Window pixels: the reference canvas of 640 x 1137.8 units drawn at 0.84375 pixels a unit.
 shot 1-title

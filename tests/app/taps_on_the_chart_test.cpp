@@ -1,0 +1,96 @@
+// A song of the game played headless by a script that taps every player note exactly at its
+// chart time (and holds each hold note to about its end), as a player tapping on the sound does:
+// every note is PERFECT, nothing is missed.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "app/command_line.hpp"
+#include "app/game_app.hpp"
+#include "battle/chart_cursor.hpp"
+#include "battle/level_data.hpp"
+#include "platform/files/temporary_data_folder.hpp"
+
+namespace br {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+constexpr float kLetGoEarly = 0.05f;
+
+struct Script {
+    std::string text;
+    int playerNotes = 0;
+};
+
+// The script of taps on the chart's player notes, in the order the battle spawns them.
+Script TapsOn(const LevelData& chart) {
+    Script script;
+    ChartCursor cursor(chart);
+    int notes = 0;
+    while (notes < chart.numNote) {
+        const RowData* row = cursor.GetNextNotesByData(std::numeric_limits<float>::max());
+        if (!row) break;
+        for (const GroupData& group : *row) {
+            if (notes++ == chart.numNote) break;
+            if (!group.mustHitSection) continue;
+            const int lane = group.noteId < 0 ? 0 : group.noteId % 4;
+            // A hold is let go a little before its end, so that the next note of its lane,
+            // which may start where it ends, is pressed afresh.
+            if (group.length > 0.0f)
+                script.text += fmt::format("{} down {}\n{} up {}\n", group.startTime, lane,
+                                           group.startTime + group.length - kLetGoEarly, lane);
+            else
+                script.text += fmt::format("{} tap {}\n", group.startTime, lane);
+            ++script.playerNotes;
+        }
+    }
+    return script;
+}
+
+TEST(TapsOnTheChart, EveryNoteOfASongTappedOnItsTimeIsPerfect) {
+    const std::string song = "tutorial";
+    ChartSources sources;
+    sources.readResource = [](std::string_view path) -> std::optional<std::string> {
+        return ReadFile(std::filesystem::path(BR_SOURCE_ASSETS_DIR) /
+                        (std::string(path) + ".json"));
+    };
+    const LevelData chart(song, song, sources);
+    const Script script = TapsOn(chart);
+    ASSERT_GT(script.playerNotes, 10);
+
+    plat::TemporaryDataFolder data;
+    const std::filesystem::path file = data.Root() / "taps.script";
+    std::ofstream(file) << script.text;
+    std::string error;
+    auto cl = ParseCommandLine({"--headless", "--song", song, "--script", file.string(),
+                                "--data-dir", data.Root().string(), "--log-level", "error"},
+                               error);
+    ASSERT_TRUE(cl) << error;
+    ::testing::internal::CaptureStdout();
+    int status = 0;
+    {
+        GameApp app(*cl);
+        status = app.Run();
+    }
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(out.find(" outcome=complete "), std::string::npos) << out;
+    EXPECT_NE(out.find(fmt::format(" misses=0 perfect={} good=0 cool=0 bad=0 wrong=0 ",
+                                   script.playerNotes)),
+              std::string::npos)
+        << out;
+}
+
+}  // namespace
+}  // namespace br
