@@ -1,6 +1,6 @@
-// A song of the game played headless by a script that taps every player note exactly at its
-// chart time (and holds each hold note to about its end), as a player tapping on the sound does:
-// every note is PERFECT, nothing is missed.
+// Songs of the game played headless by scripts through the game's input, as a player plays them:
+// every player note tapped exactly at its chart time (each hold held to about its end), as a
+// player tapping on the sound does, is PERFECT; and a script's finger presses the HUD's buttons.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -14,6 +14,7 @@
 #include "app/game_app.hpp"
 #include "battle/chart_cursor.hpp"
 #include "battle/level_data.hpp"
+#include "engine/core/log.hpp"
 #include "platform/files/temporary_data_folder.hpp"
 
 namespace br {
@@ -58,7 +59,7 @@ Script TapsOn(const LevelData& chart) {
     return script;
 }
 
-TEST(TapsOnTheChart, EveryNoteOfASongTappedOnItsTimeIsPerfect) {
+TEST(ScriptedPlay, EveryNoteOfASongTappedOnItsTimeIsPerfect) {
     const std::string song = "tutorial";
     ChartSources sources;
     sources.readResource = [](std::string_view path) -> std::optional<std::string> {
@@ -90,6 +91,33 @@ TEST(TapsOnTheChart, EveryNoteOfASongTappedOnItsTimeIsPerfect) {
                                    script.playerNotes)),
               std::string::npos)
         << out;
+}
+
+// A script presses the HUD's buttons as a player's finger does: the pause button at the top right
+// two seconds into the song, then the pause panel's Resume a second later; the bot plays the rest.
+TEST(ScriptedPlay, AScriptPressesThePauseButtonAndResume) {
+    plat::TemporaryDataFolder data;
+    const std::filesystem::path file = data.Root() / "pause.script";
+    std::ofstream(file) << "2.0 touch 1 down 580 60\n+0.1 touch 1 up\n"
+                           "+1 touch 1 down 320 549\n+0.1 touch 1 up\n";
+    std::string error;
+    auto cl = ParseCommandLine({"--headless", "--song", "tutorial", "--autoplay", "--script",
+                                file.string(), "--data-dir", data.Root().string()},
+                               error);
+    ASSERT_TRUE(cl) << error;
+    eng::LogCapture log;
+    ::testing::internal::CaptureStdout();
+    int status = 0;
+    {
+        GameApp app(*cl);
+        status = app.Run();
+    }
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(log.Count("Game :: paused"), 1);
+    EXPECT_EQ(log.Count("Game :: playing"), 2) << "the start, and the resume";
+    EXPECT_NE(out.find(" outcome=complete "), std::string::npos) << out;
+    EXPECT_NE(out.find(" misses=0 "), std::string::npos) << out;
 }
 
 }  // namespace
