@@ -59,6 +59,37 @@ Script TapsOn(const LevelData& chart) {
     return script;
 }
 
+struct GameRun {
+    int status = -1;
+    std::string out;  // what the program printed
+};
+
+// Plays the song headless with the script (and the extra options) in a fresh data folder.
+GameRun PlayScripted(const std::string& song, const std::string& script,
+                     std::vector<std::string> options = {}) {
+    plat::TemporaryDataFolder data;
+    const std::filesystem::path file = data.Root() / "play.script";
+    std::ofstream(file) << script;
+    std::vector<std::string> args{"--headless",        "--song",      song,
+                                  "--script",          file.string(), "--data-dir",
+                                  data.Root().string()};
+    args.insert(args.end(), options.begin(), options.end());
+    std::string error;
+    auto cl = ParseCommandLine(args, error);
+    GameRun run;
+    if (!cl) {
+        run.out = error;
+        return run;
+    }
+    ::testing::internal::CaptureStdout();
+    {
+        GameApp app(*cl);
+        run.status = app.Run();
+    }
+    run.out = ::testing::internal::GetCapturedStdout();
+    return run;
+}
+
 TEST(ScriptedPlay, EveryNoteOfASongTappedOnItsTimeIsPerfect) {
     const std::string song = "tutorial";
     ChartSources sources;
@@ -70,22 +101,9 @@ TEST(ScriptedPlay, EveryNoteOfASongTappedOnItsTimeIsPerfect) {
     const Script script = TapsOn(chart);
     ASSERT_GT(script.playerNotes, 10);
 
-    plat::TemporaryDataFolder data;
-    const std::filesystem::path file = data.Root() / "taps.script";
-    std::ofstream(file) << script.text;
-    std::string error;
-    auto cl = ParseCommandLine({"--headless", "--song", song, "--script", file.string(),
-                                "--data-dir", data.Root().string(), "--log-level", "error"},
-                               error);
-    ASSERT_TRUE(cl) << error;
-    ::testing::internal::CaptureStdout();
-    int status = 0;
-    {
-        GameApp app(*cl);
-        status = app.Run();
-    }
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(status, 0);
+    const GameRun run = PlayScripted(song, script.text, {"--log-level", "error"});
+    const std::string& out = run.out;
+    EXPECT_EQ(run.status, 0);
     EXPECT_NE(out.find(" outcome=complete "), std::string::npos) << out;
     EXPECT_NE(out.find(fmt::format(" misses=0 perfect={} good=0 cool=0 bad=0 wrong=0 ",
                                    script.playerNotes)),
@@ -96,24 +114,13 @@ TEST(ScriptedPlay, EveryNoteOfASongTappedOnItsTimeIsPerfect) {
 // A script presses the HUD's buttons as a player's finger does: the pause button at the top right
 // two seconds into the song, then the pause panel's Resume a second later; the bot plays the rest.
 TEST(ScriptedPlay, AScriptPressesThePauseButtonAndResume) {
-    plat::TemporaryDataFolder data;
-    const std::filesystem::path file = data.Root() / "pause.script";
-    std::ofstream(file) << "2.0 touch 1 down 580 60\n+0.1 touch 1 up\n"
-                           "+1 touch 1 down 320 549\n+0.1 touch 1 up\n";
-    std::string error;
-    auto cl = ParseCommandLine({"--headless", "--song", "tutorial", "--autoplay", "--script",
-                                file.string(), "--data-dir", data.Root().string()},
-                               error);
-    ASSERT_TRUE(cl) << error;
     eng::LogCapture log;
-    ::testing::internal::CaptureStdout();
-    int status = 0;
-    {
-        GameApp app(*cl);
-        status = app.Run();
-    }
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(status, 0);
+    const GameRun run = PlayScripted("tutorial",
+                                     "2.0 touch 1 down 580 60\n+0.1 touch 1 up\n"
+                                     "+1 touch 1 down 320 549\n+0.1 touch 1 up\n",
+                                     {"--autoplay"});
+    const std::string& out = run.out;
+    EXPECT_EQ(run.status, 0);
     EXPECT_EQ(log.Count("Game :: paused"), 1);
     EXPECT_EQ(log.Count("Game :: playing"), 2) << "the start, and the resume";
     EXPECT_NE(out.find(" outcome=complete "), std::string::npos) << out;
