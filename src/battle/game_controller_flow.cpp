@@ -313,7 +313,7 @@ void GameController::EndWithError(std::string reason) {
     endError = std::move(reason);
     gameState = GAME_OVER;
     if (MusicController* music = musicController.Get()) music->PauseMusic();
-    if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(kCannotPlayToast);
+    ToastManager::ShowInNextScene(kCannotPlayToast);
     if (onBattleEnded) onBattleEnded(*this, "error");
     GoToHome();
 }

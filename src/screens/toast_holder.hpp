@@ -11,6 +11,8 @@ public:
     static inline eng::Ref<ToastHolder> Instance;
 
     void Awake() override { Instance = this; }
+    // Shows a toast left for the next scene, once the scene is built around the holder.
+    void Start() override;
 };
 
 }  // namespace br

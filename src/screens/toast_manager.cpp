@@ -1,5 +1,7 @@
 #include "screens/toast_manager.hpp"
 
+#include <utility>
+
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/template.hpp"
@@ -33,6 +35,16 @@ void ToastManager::showToast(const std::string& text, bool, std::function<void()
         return;
     }
     toast->showToast(*this, text, std::move(onComplete));
+}
+
+void ToastManager::ShowInNextScene(std::string text) {
+    pending_ = std::move(text);
+}
+
+void ToastManager::ShowPending() {
+    if (pending_.empty()) return;
+    const std::string text = std::exchange(pending_, {});
+    if (ToastManager* toasts = Instance()) toasts->showToast(text);
 }
 
 void ToastManager::backToCache(eng::SceneObject& object) {

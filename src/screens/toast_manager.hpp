@@ -20,6 +20,11 @@ public:
     // error and shows nothing (the action is never called).
     void showToast(const std::string& text, bool flag = false,
                    std::function<void()> onComplete = {});
+    // Shows the text under the next holder that starts: a toast for the scene being changed to (a
+    // song that cannot be played is told of where the player is taken back).
+    static void ShowInNextScene(std::string text);
+    // A holder's start: shows what ShowInNextScene left.
+    static void ShowPending();
     void backToCache(eng::SceneObject& object) override;
     // A new toast object from the template "Toast"; null (logged) without the template.
     eng::SceneObject* CreateToast();
@@ -28,6 +33,9 @@ public:
     void Awake() override {}
 
     ObjectPool toastPool;
+
+private:
+    static inline std::string pending_;
 };
 
 }  // namespace br

@@ -46,7 +46,13 @@ fail() {
 pid=$!
 wait_for 20 xdotool search --name "Beat Rival" >/dev/null || fail "no game window"
 window=$(xdotool search --name "Beat Rival" | head -1)
-sleep 3
+# A slow start (a loaded machine, a sanitizer build) takes a while to show the title.
+for _ in $(seq 60); do
+    sleep 0.5
+    shot 1-title
+    near_colour 1-title 350 790 71 216 138 && break
+done
+sleep 1
 
 # Window pixels: the reference canvas of 640 x 1137.8 units drawn at 0.84375 pixels a unit.
 shot 1-title

@@ -152,5 +152,29 @@ TEST_F(ToastTest, AToastDestroyedWhileRisingNeverCompletesAndThePoolDropsIt) {
     EXPECT_EQ(ToastAt(0)->infoText, "fresh");
 }
 
+TEST_F(ToastTest, AToastForTheNextSceneShowsUnderTheNextHolderOnly) {
+    w.RunFor(testing::ScreensWorld::kFrame);  // the scene being left is up
+    ToastManager::ShowInNextScene("This song cannot be played right now");
+    w.RunFor(0.5);
+    EXPECT_EQ(ToastAt(0), nullptr) << "not under the holder of the scene that is left";
+
+    w.world.DestroyImmediate(holder);
+    eng::SceneObject* canvas = w.world.CreateObject("Next");
+    ui_build::MakeCanvas(*canvas, widget_look::kScreenOrder);
+    holder = &ui_build::AddRect(*canvas, "ToastHolder", ui_build::Place::Centered({10, 10}));
+    holder->AddComponent<ToastHolder>();
+    w.RunFor(testing::ScreensWorld::kFrame);
+    ASSERT_NE(ToastAt(0), nullptr);
+    EXPECT_EQ(ToastAt(0)->infoText, "This song cannot be played right now");
+
+    eng::SceneObject* later = w.world.CreateObject("Later");
+    ui_build::MakeCanvas(*later, widget_look::kScreenOrder);
+    eng::SceneObject* second =
+        &ui_build::AddRect(*later, "ToastHolder", ui_build::Place::Centered({10, 10}));
+    second->AddComponent<ToastHolder>();
+    w.RunFor(testing::ScreensWorld::kFrame);
+    EXPECT_EQ(second->ChildCount(), 0u) << "shown once";
+}
+
 }  // namespace
 }  // namespace br
