@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/video/video_player.hpp"
+#include "screens/parallax_background.hpp"
 
 namespace br::content {
 
@@ -20,6 +21,10 @@ eng::SceneObject* BuildVideoObject(eng::SceneObject& root, std::string name,
     if (auto found = eng::Resources::Load<eng::VideoFile>(video.file)) player->file = found->path;
     player->size = video.size;
     player->isLooping = loop;
+    // Like a layer, it keeps `parallax` of the camera's moves (the battle moves the backdrop).
+    if (video.parallax != 1.0f)
+        object->AddComponent<ParallaxBackground>()->parallaxEffectMultiplier =
+            video.parallax - 1.0f;
     return object;
 }
 
