@@ -1,8 +1,9 @@
 // The cost a video stage adds to a frame, against the 16.7 ms of a 60 Hz frame (the goal is
 // under 4 ms at 540 x 960): the video player bringing its picture to the song clock (decoding
 // the frame due and converting it to RGBA) and the upload of that picture to the renderer's
-// texture. The video is the demo video stage's look at its size and frame rate (30 a second),
-// written by the video tool into a temporary file first.
+// texture (here a software renderer's, as headless runs and tests draw; a window's goes to the
+// graphics device instead). The video is the demo video stage's look at its size and frame rate (30
+// a second), written by the video tool into a temporary file first.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -60,30 +61,30 @@ struct PlayerScene {
         player->clock = [this] { return clock; };
         player->Prepare();
     }
-    // One game frame later on the song clock, starting again before the video's end.
-    void NextGameFrame() {
-        clock += kGameFrame;
+    // `step` later on the song clock, starting again before the video's end.
+    void Advance(double step) {
+        clock += step;
         if (clock >= kSeconds - 0.1) clock = 0.0;
         player->ShowTime(clock);
     }
 };
 
-// The player's work per 60 Hz game frame: every other frame decodes and converts a picture.
-void BM_VideoShowPerGameFrame(benchmark::State& state) {
+// The player's work in a frame that shows a new picture: it decodes and converts one.
+void BM_VideoShowPerPicture(benchmark::State& state) {
     eng::Log::SetLevel(eng::LogLevel::Warning);
     PlayerScene scene;
     for (auto _ : state)
-        scene.NextGameFrame();
+        scene.Advance(1.0 / kFramesPerSecond);
     state.counters["frames_dropped"] = scene.player->FramesDropped();
 }
-BENCHMARK(BM_VideoShowPerGameFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VideoShowPerPicture)->Unit(benchmark::kMillisecond);
 
 // The upload of one new picture to the renderer's texture.
 void BM_VideoUploadPerPicture(benchmark::State& state) {
     eng::Log::SetLevel(eng::LogLevel::Warning);
     PlayerScene scene;
     auto renderer = eng::Renderer::CreateSoftware(kWidth, kHeight);
-    scene.NextGameFrame();
+    scene.Advance(kGameFrame);
     const std::shared_ptr<eng::Texture>& texture = scene.player->FrameTexture();
     texture->DeviceTexture(renderer->Device());
     for (auto _ : state) {
@@ -93,14 +94,15 @@ void BM_VideoUploadPerPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_VideoUploadPerPicture)->Unit(benchmark::kMillisecond);
 
-// Both together as a video stage runs them: the picture brought to the clock, and uploaded when
-// it changed, per game frame.
+// Both together as a video stage runs them at 60 frames a second over a video of 30: the
+// picture brought to the clock, and uploaded when it changed. Every other frame has a new
+// picture, so the worst frame costs about twice this average.
 void BM_VideoStageCostPerGameFrame(benchmark::State& state) {
     eng::Log::SetLevel(eng::LogLevel::Warning);
     PlayerScene scene;
     auto renderer = eng::Renderer::CreateSoftware(kWidth, kHeight);
     for (auto _ : state) {
-        scene.NextGameFrame();
+        scene.Advance(kGameFrame);
         benchmark::DoNotOptimize(scene.player->FrameTexture()->DeviceTexture(renderer->Device()));
     }
     state.counters["budget_ms"] = 16.7;
