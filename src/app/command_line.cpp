@@ -112,6 +112,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             cl.screenshotFrame = n;
+        } else if (a == "--screenshot-time") {
+            const std::string* v = value("seconds of the song");
+            double t = 0.0;
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, t) || !(t >= 0.0)) {
+                error = "--screenshot-time needs seconds of the song from 0, not '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.screenshotTime = t;
         } else if (a == "--log-level") {
             const std::string* v = value("info, warning, error or off");
             if (!v) return std::nullopt;
@@ -154,15 +163,20 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         error = "--screenshot-frame needs --screenshot FILE";
         return std::nullopt;
     }
-    if (cl.screenshot && !cl.screenshotFrame && !cl.frames) {
-        error = "--screenshot needs --screenshot-frame N or --frames N";
+    if (cl.screenshotTime && (!cl.screenshot || !cl.song || cl.screenshotFrame)) {
+        error =
+            "--screenshot-time needs --screenshot FILE and --song ID, and no --screenshot-frame";
         return std::nullopt;
     }
-    if (cl.screenshot && cl.frames && *cl.ScreenshotFrame() > *cl.frames) {
+    if (cl.screenshot && !cl.screenshotFrame && !cl.frames && !cl.screenshotTime) {
+        error = "--screenshot needs --screenshot-frame N, --screenshot-time T or --frames N";
+        return std::nullopt;
+    }
+    if (cl.screenshot && !cl.screenshotTime && cl.frames && *cl.ScreenshotFrame() > *cl.frames) {
         error = "--screenshot-frame is after the last frame of --frames";
         return std::nullopt;
     }
-    if (cl.screenshot && cl.ScreenshotFrame() < 1) {
+    if (cl.screenshot && !cl.screenshotTime && cl.ScreenshotFrame() < 1) {
         error = "--screenshot needs a run of at least one frame";
         return std::nullopt;
     }
@@ -178,6 +192,7 @@ std::string Usage() {
            "  --screenshot FILE write the frame's picture as PNG to FILE\n"
            "  --screenshot-frame N  take the screenshot on frame N (default: the last of "
            "--frames)\n"
+           "  --screenshot-time T  with --song: take it once the song clock reaches T seconds\n"
            "  --dev             development run: debug keys and the debug console\n"
            "  --list-songs      print the song list: id, name and week, one song a line\n"
            "  --song ID         play the song ID in free play\n"

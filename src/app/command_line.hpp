@@ -29,11 +29,14 @@ struct CommandLine {
     bool PlaysBattle() const { return song || customSong || testStage; }
     std::optional<std::string> screenshot;  // PNG file written after the screenshot frame
     std::optional<long> screenshotFrame;    // 1 is the first frame; default: the last of --frames
+    // With --song: the screenshot is taken on the first frame drawn once the song clock (the
+    // music as heard) has reached this many seconds, however fast the frames come.
+    std::optional<double> screenshotTime;
     eng::LogLevel logLevel = eng::LogLevel::Warning;  // BEATRIVAL_LOG_LEVEL, then --log-level
 
-    // The frame the screenshot is taken on, when one is asked for.
+    // The frame the screenshot is taken on, when one is asked for by frame.
     std::optional<long> ScreenshotFrame() const {
-        if (!screenshot) return std::nullopt;
+        if (!screenshot || screenshotTime) return std::nullopt;
         return screenshotFrame ? screenshotFrame : frames;
     }
 };

@@ -12,6 +12,7 @@
 #include "battle/battle_scene.hpp"
 #include "battle/content/content_templates.hpp"
 #include "battle/game_controller.hpp"
+#include "battle/music_controller.hpp"
 #include "battle/rhythm_data_converter.hpp"
 #include "engine/anim/animator_controller.hpp"
 #include "engine/anim/atlas_frame_provider.hpp"
@@ -173,17 +174,21 @@ int GameApp::Run() {
     // A normal quit keeps what the last frames wrote without a save of their own. The store has
     // logged a failure already; a headless run (a script, a check) also tells it by its status.
     const bool saved = plat::Prefs().Save();
-    if (screenshot_ == Screenshot::Pending)
-        eng::Log::Error("Screenshot :: the run ended before frame {}",
-                        *commandLine_.ScreenshotFrame());
+    if (screenshot_ == Screenshot::Pending) {
+        if (commandLine_.screenshotTime)
+            eng::Log::Error("Screenshot :: the run ended before the song reached {} s",
+                            *commandLine_.screenshotTime);
+        else
+            eng::Log::Error("Screenshot :: the run ended before frame {}",
+                            *commandLine_.ScreenshotFrame());
+    }
     if (battleRun_ && battleRun_->Failed()) return 1;
     if (commandLine_.headless && !saved) return 1;
     return screenshot_ == Screenshot::Pending || screenshot_ == Screenshot::Failed ? 1 : 0;
 }
 
 void GameApp::RenderFrame() {
-    const bool screenshotNow =
-        screenshot_ == Screenshot::Pending && frame_ + 1 == *commandLine_.ScreenshotFrame();
+    const bool screenshotNow = screenshot_ == Screenshot::Pending && ScreenshotDue();
     // Nobody sees a headless frame but a screenshot, and drawing a stage in software costs far
     // more than playing it: headless runs draw only the frame they are asked to picture.
     if (commandLine_.headless && !screenshotNow) return;
@@ -192,6 +197,14 @@ void GameApp::RenderFrame() {
     // Read before presenting: a window's back buffer holds nothing defined afterwards.
     if (screenshotNow) TakeScreenshot();
     renderer.Present();
+}
+
+bool GameApp::ScreenshotDue() const {
+    if (!commandLine_.screenshotTime) return frame_ + 1 == *commandLine_.ScreenshotFrame();
+    // The song clock of the battle being played; nothing is due before the battle is up.
+    const GameController* battle = GameController::THIS.Get();
+    const MusicController* music = battle ? battle->musicController.Get() : nullptr;
+    return music && music->GetCurrentTimePlay() >= *commandLine_.screenshotTime;
 }
 
 void GameApp::TakeScreenshot() {

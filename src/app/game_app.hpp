@@ -39,6 +39,8 @@ public:
 private:
     bool Step(double delta);
     void RenderFrame();
+    // The screenshot asked for is due on the frame being drawn.
+    bool ScreenshotDue() const;
     void TakeScreenshot();
     // Application pause (minimised, sent to the background) and focus, for the world.
     void OnPlatformEvent(const SDL_Event& e);

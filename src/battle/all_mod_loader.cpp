@@ -19,6 +19,7 @@
 #include "engine/core/world.hpp"
 #include "foundation/game_static.hpp"
 #include "screens/alpha_loading.hpp"
+#include "screens/parallax_background.hpp"
 
 namespace br {
 namespace {
@@ -177,20 +178,41 @@ void AllModLoader::SetCurrentMap() {
     eng::Log::Info("All mod load map {}", row.mapId);
     map->SetActive(true);
     if (const MapData* rowStage = map->GetComponent<MapData>()) {
-        if (rowStage->myPlayer) stage->myPlayer = rowStage->myPlayer;
-        if (rowStage->opPlayer) stage->opPlayer = rowStage->opPlayer;
-        if (rowStage->girlFriendPlayer) stage->girlFriendPlayer = rowStage->girlFriendPlayer;
+        // A character the row replaces leaves the stage: one kept from an earlier row, or the
+        // medley's own, would otherwise stand beside the row's.
+        const auto cast = [map](eng::Ref<Character>& held, const eng::Ref<Character>& incoming) {
+            if (!incoming) return;
+            if (Character* old = held.Get();
+                old && old != incoming.Get() && !IsInside(old->Owner(), *map))
+                old->Owner().SetActive(false);
+            held = incoming;
+        };
+        cast(stage->myPlayer, rowStage->myPlayer);
+        cast(stage->opPlayer, rowStage->opPlayer);
+        cast(stage->girlFriendPlayer, rowStage->girlFriendPlayer);
         if (rowStage->textScoreBonusEffect)
             stage->textScoreBonusEffect = rowStage->textScoreBonusEffect;
         if (rowStage->tapEffect) stage->tapEffect = rowStage->tapEffect;
         if (rowStage->animCustomGameOver) stage->animCustomGameOver = rowStage->animCustomGameOver;
     }
+    eng::SceneObject* background = controller->background.Get();
+    if (background && !backgroundAtFirstRow_)
+        backgroundAtFirstRow_ = background->GetTransform().Position();
     eng::Transform& t = map->GetTransform();
     const eng::Vec3 scale = t.LocalScale();
     const eng::Vec3 position = t.LocalPosition();
-    map->SetParent(controller->background.Get(), eng::KeepPosition::Local);
+    map->SetParent(background, eng::KeepPosition::Local);
     t.SetLocalScale(scale);
     t.SetLocalPosition(position);
+    if (!background || !backgroundAtFirstRow_) return;
+    // The row's far layers take the place they would have reached had they followed the
+    // backdrop's moves since the first row, as the layers before them did.
+    const eng::Vec3 moved = background->GetTransform().Position() - *backgroundAtFirstRow_;
+    for (ParallaxBackground* layer :
+         map->GetComponentsInChildren<ParallaxBackground>(eng::IncludeInactive::Yes)) {
+        eng::Transform& lt = layer->GetTransform();
+        lt.SetPosition(lt.Position() + moved * layer->parallaxEffectMultiplier);
+    }
 }
 
 }  // namespace br

@@ -8,11 +8,13 @@
 // under it). A switch waits until the next row's copy has loaded; a row whose template is missing
 // is dropped with an error line. Main thread only; checks in Update, loads and switches in
 // routines.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/math.hpp"
 #include "engine/routine/routine.hpp"
 
 namespace eng {
@@ -55,6 +57,8 @@ private:
                        eng::SceneObject* nextMap);
 
     bool preloading_ = false;
+    // Where the battle's backdrop stood when the first row was put in place.
+    std::optional<eng::Vec3> backgroundAtFirstRow_;
 };
 
 }  // namespace br

@@ -137,6 +137,7 @@ void TextGameController::Play(int maxSeconds) {
         return;
     }
 
+    eng::Log::Info("TextGameController :: \"{}\" for {} s", text, time);
     panel->SetActive(true);
     nextLetterIndex = 0;
     letters_ = letters;

@@ -10,7 +10,7 @@ namespace br::BuiltInSongIds {
 // The songs of the game's own content, in song-list order: their charts come with the game, or
 // with the content pack of their week (the songs whose isIncludeInBuild is false). The first is
 // the default song.
-inline constexpr std::array<std::string_view, 23> listSongIds{
+inline constexpr std::array<std::string_view, 26> listSongIds{
     "tutorial",         "count_me_in",       "warm_up_loop",
     "static_bloom",     "paper_satellites",  "copper_lullaby",
     "salt_and_thunder", "lantern_tide",      "ca_voi_tren_mai_nha",
@@ -18,7 +18,8 @@ inline constexpr std::array<std::string_view, 23> listSongIds{
     "antenna_weather",  "moss_and_mischief", "thornwalk",
     "telescope_heart",  "comet_ledger",      "small_hours",
     "gearwork_waltz",   "minute_hand",       "gale_force_gala",
-    "mat_bao",          "last_light_rising",
+    "mat_bao",          "last_light_rising", "curtain_call",
+    "patchwork_parade", "neon_reel",
 };
 
 // Songs unlocked on a first run (compared without regard to case).

@@ -32,6 +32,7 @@ fi
 
 data=$MENU_PATH_DATA
 log=$shots/game.log
+. "$(dirname "$0")/window_helpers.sh"
 
 fail() {
     echo "FAIL: $*" >&2

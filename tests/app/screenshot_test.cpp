@@ -53,6 +53,12 @@ TEST(ScreenshotTest, CommandLineRejectsScreenshotsThatCanNotBeTaken) {
         {"--screenshot", "a.png", "--frames", "0"},
         {"--screenshot", "a.png", "--screenshot-frame", "0"},
         {"--screenshot"},
+        {"--screenshot", "a.png", "--screenshot-time", "3"},                         // no song
+        {"--song", "tutorial", "--screenshot-time", "3"},                            // no file
+        {"--screenshot", "a.png", "--song", "tutorial", "--screenshot-time", "-1"},  // before 0
+        {"--screenshot", "a.png", "--song", "tutorial", "--screenshot-time", "soon"},
+        {"--screenshot", "a.png", "--song", "tutorial", "--screenshot-time", "3",
+         "--screenshot-frame", "9"},  // two moments
     };
     for (const auto& args : bad) {
         std::string error;
@@ -63,6 +69,11 @@ TEST(ScreenshotTest, CommandLineRejectsScreenshotsThatCanNotBeTaken) {
     auto windowed = ParseCommandLine({"--screenshot", "a.png", "--screenshot-frame", "30"}, error);
     ASSERT_TRUE(windowed) << error;
     EXPECT_EQ(windowed->ScreenshotFrame(), 30);
+    auto onTheSongClock = ParseCommandLine(
+        {"--screenshot", "a.png", "--song", "tutorial", "--screenshot-time", "12.5"}, error);
+    ASSERT_TRUE(onTheSongClock) << error;
+    EXPECT_EQ(onTheSongClock->screenshotTime, 12.5);
+    EXPECT_EQ(onTheSongClock->ScreenshotFrame(), std::nullopt);
 }
 
 }  // namespace

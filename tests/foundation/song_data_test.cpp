@@ -81,8 +81,9 @@ TEST(SongData, TheGamesSongListReadsCleanAndHoldsTheBuiltInSongs) {
         EXPECT_EQ(weekIds[week].size(), 1u) << "week " << week << " mixes packs";
     }
     // The default tuning's week order names weeks 0 to 8 and its try week is 8: all exist, and
-    // the try week is in the game. The pack week is neither the first week nor the try week.
-    EXPECT_EQ(songsPerWeek.size(), 9u);
+    // the try week is in the game; the stage show's week comes after them. The pack week is
+    // neither the first week nor the try week.
+    EXPECT_EQ(songsPerWeek.size(), 10u);
     EXPECT_TRUE(songsPerWeek.contains(GameConfig::tryWeekId));
     EXPECT_EQ(*weekIds[GameConfig::tryWeekId].begin(), "");
     EXPECT_EQ(*weekIds[0].begin(), "");

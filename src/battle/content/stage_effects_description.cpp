@@ -84,6 +84,7 @@ void ReadVideo(JsonObjectReader& reader, StageVideo& v) {
     if (ReadPoint(reader, "size", v.size) && !(v.size.x > 0.0f && v.size.y > 0.0f))
         reader.Problem("member \"size\" is not above 0");
     reader.Int("sortingOrder", v.sortingOrder, Presence::Required);
+    reader.Float("parallax", v.parallax);
     reader.Bool("loop", v.loop);
 }
 

@@ -90,7 +90,8 @@ struct StageVideo {
     eng::Vec2 position;
     eng::Vec2 size;  // world units; the frame is stretched to it
     int sortingOrder = 0;
-    bool loop = false;  // starts again at its end
+    float parallax = 1.0f;  // as a layer's: 1 stands in the world, the sky's 0.05 hardly moves
+    bool loop = false;      // starts again at its end
 };
 
 struct StageStartAnimation {

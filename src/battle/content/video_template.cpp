@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/video/video_player.hpp"
+#include "screens/parallax_background.hpp"
 
 namespace br::content {
 
@@ -15,11 +16,16 @@ eng::SceneObject* BuildVideoObject(eng::SceneObject& root, std::string name,
         root, std::move(name), {video.position.x, video.position.y + video.size.y * 0.5f, 0.0f});
     Draw(*object, nullptr, video.sortingOrder);
     auto* player = object->AddComponent<eng::VideoPlayer>();
-    // A missing file is reported by the resources; the player then reports it once more when it
-    // is asked to play, and plays nothing.
-    if (auto found = eng::Resources::Load<eng::VideoFile>(video.file)) player->file = found->path;
+    // A video that is not among the assets keeps its resource path: the player then reports it,
+    // once, when it is asked to play, and plays nothing.
+    const auto found = eng::Resources::TryLoad<eng::VideoFile>(video.file);
+    player->file = found ? found->path : std::filesystem::path(video.file);
     player->size = video.size;
     player->isLooping = loop;
+    // Like a layer, it keeps `parallax` of the camera's moves (the battle moves the backdrop).
+    if (video.parallax != 1.0f)
+        object->AddComponent<ParallaxBackground>()->parallaxEffectMultiplier =
+            video.parallax - 1.0f;
     return object;
 }
 

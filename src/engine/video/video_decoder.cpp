@@ -7,7 +7,10 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <cstring>
+
 #include "engine/render/texture.hpp"
+#include "engine/video/av_error_text.hpp"
 
 namespace eng {
 
@@ -18,21 +21,18 @@ struct VideoDecoder::State {
     AVFrame* pending = nullptr;
     AVFrame* shown = nullptr;
     SwsContext* scaler = nullptr;
+    // The converter's own picture: its vector code writes whole blocks of pixels, past the end
+    // of a row whose width is not a multiple of the block, so it writes into rows padded to an
+    // alignment (and a block over at the end), and the rows are copied out from there.
+    std::uint8_t* converted[4] = {};
+    int convertedStride[4] = {};
+    int convertedWidth = 0;
+    int convertedHeight = 0;
     int stream = -1;
     bool hasShown = false;
     bool draining = false;
     double timeBase = 0.0;
 };
-
-namespace {
-
-std::string ErrorText(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
-
-}  // namespace
 
 VideoDecoder::VideoDecoder() : s_(std::make_unique<State>()) {}
 
@@ -45,6 +45,7 @@ bool VideoDecoder::IsOpen() const {
 }
 
 void VideoDecoder::Close() {
+    av_freep(&s_->converted[0]);
     sws_freeContext(s_->scaler);
     av_frame_free(&s_->pending);
     av_frame_free(&s_->shown);
@@ -56,6 +57,9 @@ void VideoDecoder::Close() {
 
 bool VideoDecoder::Open(const std::filesystem::path& file, std::string& error) {
     Close();
+    // The libraries would write their own lines to the standard error; the player logs one line
+    // of its own, with the reason, for a file it can not play.
+    av_log_set_level(AV_LOG_QUIET);
     State& s = *s_;
     const auto fail = [&](std::string why) {
         error = std::move(why);
@@ -63,8 +67,8 @@ bool VideoDecoder::Open(const std::filesystem::path& file, std::string& error) {
         return false;
     };
     if (int r = avformat_open_input(&s.format, file.string().c_str(), nullptr, nullptr); r < 0)
-        return fail(ErrorText(r));
-    if (int r = avformat_find_stream_info(s.format, nullptr); r < 0) return fail(ErrorText(r));
+        return fail(AvErrorText(r));
+    if (int r = avformat_find_stream_info(s.format, nullptr); r < 0) return fail(AvErrorText(r));
     const AVCodec* decoder = nullptr;
     s.stream = av_find_best_stream(s.format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (s.stream < 0 || !decoder) return fail("no video stream that can be decoded");
@@ -72,10 +76,10 @@ bool VideoDecoder::Open(const std::filesystem::path& file, std::string& error) {
     s.codec = avcodec_alloc_context3(decoder);
     if (!s.codec) return fail("out of memory");
     if (int r = avcodec_parameters_to_context(s.codec, stream->codecpar); r < 0)
-        return fail(ErrorText(r));
+        return fail(AvErrorText(r));
     // One thread: frames come out in the call that asks for them, and runs repeat exactly.
     s.codec->thread_count = 1;
-    if (int r = avcodec_open2(s.codec, decoder, nullptr); r < 0) return fail(ErrorText(r));
+    if (int r = avcodec_open2(s.codec, decoder, nullptr); r < 0) return fail(AvErrorText(r));
     if (s.codec->width <= 0 || s.codec->height <= 0) return fail("a frame size of 0");
     s.packet = av_packet_alloc();
     s.pending = av_frame_alloc();
@@ -116,7 +120,7 @@ VideoDecoder::Result VideoDecoder::DecodeNext(double& seconds, std::string& erro
         }
         if (got == AVERROR_EOF) return Result::End;
         if (got != AVERROR(EAGAIN)) {
-            error = ErrorText(got);
+            error = AvErrorText(got);
             return Result::Error;
         }
         if (s.draining) return Result::End;
@@ -127,7 +131,7 @@ VideoDecoder::Result VideoDecoder::DecodeNext(double& seconds, std::string& erro
             continue;
         }
         if (read < 0) {
-            error = ErrorText(read);
+            error = AvErrorText(read);
             return Result::Error;
         }
         if (s.packet->stream_index != s.stream) {
@@ -138,7 +142,7 @@ VideoDecoder::Result VideoDecoder::DecodeNext(double& seconds, std::string& erro
         av_packet_unref(s.packet);
         // A damaged packet is skipped; the decoder says so on the frames it cannot make.
         if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_INVALIDDATA) {
-            error = ErrorText(sent);
+            error = AvErrorText(sent);
             return Result::Error;
         }
     }
@@ -160,15 +164,24 @@ void VideoDecoder::ConvertShown(PixelImage& out) {
     s.scaler = sws_getCachedContext(s.scaler, w, h, static_cast<AVPixelFormat>(s.shown->format), w,
                                     h, AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr);
     if (!s.scaler) return;
-    const auto bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    if (out.width != w || out.height != h || out.rgba.size() != bytes) {
+    if (s.convertedWidth != w || s.convertedHeight != h) {
+        av_freep(&s.converted[0]);
+        s.convertedWidth = s.convertedHeight = 0;
+        // A row padded to 64 bytes, and one row more than the picture holds.
+        if (av_image_alloc(s.converted, s.convertedStride, w, h + 1, AV_PIX_FMT_RGBA, 64) < 0)
+            return;
+        s.convertedWidth = w;
+        s.convertedHeight = h;
+    }
+    sws_scale(s.scaler, s.shown->data, s.shown->linesize, 0, h, s.converted, s.convertedStride);
+    const auto row = static_cast<std::size_t>(w) * 4;
+    if (out.width != w || out.height != h || out.rgba.size() != row * h) {
         out.width = w;
         out.height = h;
-        out.rgba.assign(bytes, 0);
+        out.rgba.assign(row * h, 0);
     }
-    std::uint8_t* planes[4] = {out.rgba.data(), nullptr, nullptr, nullptr};
-    int strides[4] = {w * 4, 0, 0, 0};
-    sws_scale(s.scaler, s.shown->data, s.shown->linesize, 0, h, planes, strides);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(out.rgba.data() + row * y, s.converted[0] + s.convertedStride[0] * y, row);
 }
 
 bool VideoDecoder::Seek(double seconds) {

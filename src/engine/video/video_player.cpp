@@ -19,6 +19,8 @@ namespace {
 // rather than decode its way there.
 constexpr double kBackTolerance = 0.05;
 constexpr double kSeekAhead = 1.0;
+// A frame whose time equals the clock's but for rounding is due.
+constexpr double kDueSlack = 1e-6;
 
 }  // namespace
 
@@ -134,7 +136,7 @@ void VideoPlayer::ShowTime(double t) {
                     return;
             }
         }
-        if (pendingTime_ > t) break;
+        if (pendingTime_ > t + kDueSlack) break;
         if (changed) ++framesDropped_;
         decoder_->TakePending();
         hasPending_ = false;

@@ -11,6 +11,7 @@
 #include "battle/content/stage_description.hpp"
 #include "battle/map_data.hpp"
 #include "battle/note_theme_data.hpp"
+#include "battle/text_game_controller.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
@@ -18,6 +19,7 @@
 #include "engine/core/template.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/video/video_player.hpp"
 #include "foundation/song_data.hpp"
 
 namespace br {
@@ -104,6 +106,11 @@ TEST_F(ContentDescriptionsTest, EverySongInTheBuildHasItsDescribedStage) {
         std::size_t drawn = 0;
         for (auto* renderer :
              root->GetComponentsInChildren<eng::SpriteRenderer>(eng::IncludeInactive::Yes)) {
+            // The letter game's slots and tiles take their letters when a word is played, and a
+            // video its frame when it opens.
+            if (renderer->Owner().GetComponentInParent<TextGameController>() ||
+                renderer->Owner().GetComponent<eng::VideoPlayer>())
+                continue;
             EXPECT_TRUE(renderer->GetSprite()) << renderer->Name();
             ++drawn;
         }

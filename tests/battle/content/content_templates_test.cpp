@@ -10,18 +10,22 @@
 #include "battle/box_base.hpp"
 #include "battle/character.hpp"
 #include "battle/content/content_templates.hpp"
+#include "battle/content/video_template.hpp"
 #include "battle/map_data.hpp"
 #include "battle/note_theme_data.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/anim/animator_controller.hpp"
 #include "engine/anim/atlas_frame_provider.hpp"
 #include "engine/anim/sprite_frame_provider.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/image_loaders.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/video/video_player.hpp"
 #include "screens/image_animate.hpp"
 
 namespace br {
@@ -164,6 +168,38 @@ TEST_F(ContentTemplatesTest, TemplatesLoadAsResourcesByTheirPath) {
     eng::Resources::Poll();
     ASSERT_TRUE(request->IsDone());
     EXPECT_TRUE(request->Asset());
+}
+
+// The demo video stage finds its video among the build's assets; a video that is not there is
+// reported once, by the player, and the stage is built all the same.
+TEST_F(ContentTemplatesTest, AVideoObjectFindsItsFileOrReportsItOnce) {
+    struct Case {
+        const char* file;
+        bool found;
+    };
+    for (const Case c : {Case{"video/neon_reel", true}, Case{"video/not_made", false}}) {
+        SCOPED_TRACE(c.file);
+        eng::LogCapture log;
+        eng::SceneObject* root = world.CreateObject("stage");
+        content::StageVideo video;
+        video.file = c.file;
+        video.size = {8.1f, 14.4f};
+        eng::SceneObject* object = content::BuildVideoObject(*root, "video", video, false);
+        auto* player = object->GetComponent<eng::VideoPlayer>();
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->Prepare(), c.found);
+        EXPECT_EQ(player->Prepare(), c.found);
+        int problems = 0;
+        for (const auto& line : log.Lines())
+            problems += line.level >= eng::LogLevel::Warning ? 1 : 0;
+        EXPECT_EQ(problems, c.found ? 0 : 1);
+        EXPECT_EQ(log.Count("Video :: " + std::string(c.file)), c.found ? 0 : 1);
+        if (c.found) {
+            EXPECT_EQ(player->FrameTexture()->Width(), 540);
+            EXPECT_NEAR(player->Length(), 34.0, 0.1);
+        }
+        world.Destroy(root);
+    }
 }
 
 }  // namespace

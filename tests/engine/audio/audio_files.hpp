@@ -2,7 +2,6 @@
 // Test audio written with libsndfile into a temporary folder: sines in any format libsndfile
 // writes.
 #include <sndfile.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -11,27 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "../temp_folder.hpp"
+
 namespace eng::testing {
 
-class TempAudioFolder {
+class TempAudioFolder : public TempFolder {
 public:
-    TempAudioFolder() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("br_audio_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempAudioFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempAudioFolder(const TempAudioFolder&) = delete;
-    TempAudioFolder& operator=(const TempAudioFolder&) = delete;
-
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    static inline int counter_ = 0;
-    std::filesystem::path path_;
+    TempAudioFolder() : TempFolder("br_audio_test_") {}
 };
 
 struct SineSpec {
