@@ -77,8 +77,8 @@ wait_for 20 grep -q "Banner + com.example.rival.Android - week-banner : " "$log"
 sleep 1
 click 270 270  # STORY MODE
 sleep 1.5
-# Nine story weeks: the tenth is the promotional one.
-for _ in $(seq 9); do
+# Ten story weeks: the eleventh is the promotional one.
+for _ in $(seq 10); do
     click 491 278
     sleep 0.5
 done

@@ -19,7 +19,7 @@ fi
 rm -rf "$data"
 data=$4
 shots=$2
-song=tutorial
+song=warm_up_loop
 log=$data/log
 out=$data/out
 times_logged() { [ "$(grep -c "$1" "$log")" -ge "$2" ]; }
