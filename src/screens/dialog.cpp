@@ -169,7 +169,12 @@ void Dialog::CheckFits(std::string_view message) {
 
 void Dialog::StartVoice(bool isPlayer) {
     std::shared_ptr<const eng::AudioClip> clip = isPlayer ? myPlayerSound : opPlayerSound;
-    if (!clip) clip = eng::Resources::Load<eng::AudioClip>(kDefaultVoice);
+    // The built-in blip is looked up once per box, so a missing one is logged once.
+    if (!clip && !defaultVoiceLooked_) {
+        defaultVoice_ = eng::Resources::Load<eng::AudioClip>(kDefaultVoice);
+        defaultVoiceLooked_ = true;
+    }
+    if (!clip) clip = defaultVoice_;
     // A clip of no length would blip every frame; such a line types in silence.
     if (!clip || clip->Length() <= 0) return;
     voice_ = StartRoutine(VoiceLoop(std::move(clip)));

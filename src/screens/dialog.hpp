@@ -89,6 +89,8 @@ private:
     std::string speaker_;
     eng::TweenHandle typing_;
     eng::RoutineHandle voice_;
+    std::shared_ptr<const eng::AudioClip> defaultVoice_;
+    bool defaultVoiceLooked_ = false;
     float fontSize_ = 0;  // the label's own size, restored after a line that had to shrink
 };
 

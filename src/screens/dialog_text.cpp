@@ -4,6 +4,8 @@
 
 #include <utf8proc.h>
 
+#include "engine/ui/unicode_text.hpp"
+
 namespace br::dialog_text {
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -21,7 +23,8 @@ std::vector<std::string> SplitLines(std::string_view text) {
 }
 
 std::optional<Entry> ReadEntry(std::string_view line) {
-    if (line.size() < kMinLineLength) return std::nullopt;
+    if (line.size() < kMinLineLength || eng::ui::CodepointCount(line) < kMinLineLength)
+        return std::nullopt;
     // The leading character may be any code point, not only one byte.
     std::size_t rest = 1;
     while (rest < line.size() && (static_cast<unsigned char>(line[rest]) & 0xC0) == 0x80)

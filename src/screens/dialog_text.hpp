@@ -2,7 +2,8 @@
 // The dialogue text format: plain UTF-8, one entry a line, separated by line feeds only. An entry
 // is one leading character (conventionally a colon), the speaker id, a colon and the message; the
 // speaker id ends at the first colon after the leading character, so later colons belong to the
-// message. Lines of fewer than 4 characters are skipped. "bf" is the player. Any thread.
+// message. Lines of fewer than 4 characters (code points) are skipped. "bf" is the player. Any
+// thread.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -3,9 +3,9 @@
 # mouse clicks and keys): the very first PLAY opens the tutorial, whose dialogue comes before the
 # count and whose explanations stop the song; the player leaves it from the pause menu, opens the
 # event from mode select, plays its first week (both songs, the first with its dialogue before
-# the count; each song is ended with the development key F6 once it plays), comes back to the
-# event screen, claims the week's rewards with NEXT and picks the rewarded character on the
-# selection screen. Screenshots of each step go to SHOTS; the preferences (sqlite3) show the
+# the count, the second with its dialogue after the song; each song is ended with the development
+# key F6 once it plays), comes back to the event screen, claims the week's rewards with NEXT and
+# picks the rewarded character on the selection screen. Screenshots of each step go to SHOTS; the preferences (sqlite3) show the
 # week finished, the rewards received once and the character in use.
 # usage: event_week_window.sh BEATRIVAL SHOTS
 # Exits 77 (skipped) when Xvfb, xdotool, xwd, netpbm or sqlite3 is missing.
@@ -85,11 +85,12 @@ shot 06-event
 expect_colour 06-event 350 905 71 216 138 "the event screen's green NEXT button"
 
 # Week 0: its two songs, the first with its dialogue, each ended with F6 once it plays.
-# play_song NAME DIALOGUE [X Y]: clicks (X, Y) to start the song, taps its dialogue through when
-# DIALOGUE is "yes", lets the count run and ends the song with F6 once it plays.
+# play_song NAME BEFORE AFTER [X Y]: clicks (X, Y) to start the song, taps its dialogue before the
+# count through when BEFORE is "yes", lets the count run, ends the song with F6 once it plays and
+# taps the dialogue after it through when AFTER is "yes".
 play_song() {
     launches=$(pref number_time_play_game)
-    [ $# -ge 4 ] && click "$3" "$4"
+    [ $# -ge 5 ] && click "$4" "$5"
     wait_for 30 started || fail "$1 never started"
     if [ "$2" = yes ]; then
         wait_for_dialogue "$1-dialogue" 15 || fail "$1 showed no dialogue before its count"
@@ -98,12 +99,16 @@ play_song() {
     sleep 4.5
     shot "$1-battle"
     key F6
+    if [ "$3" = yes ]; then
+        wait_for_dialogue "$1-after" 8 || fail "$1 showed no dialogue after the song"
+        tap_through_dialogue "$1-after"
+    fi
     sleep 3
     shot "$1-result"
     expect_colour "$1-result" 270 220 140 92 240 "the result panel's header after $1"
 }
-play_song 07-first-song yes 270 884
-play_song 08-second-song no 388 590
+play_song 07-first-song yes no 270 884
+play_song 08-second-song no yes 388 590
 # The week is over: Next leads back to the event screen, the week finished.
 click 388 590
 wait_for 20 pref_is moon_faircurrent-week-unlock 1 || fail "the event's week 0 was not finished"

@@ -58,8 +58,8 @@ wait_for() {
     return 1
 }
 
-# The dialogue box's panel is up in the screenshot.
-dialogue_up() { near_colour "$1" 270 300 57 45 88; }
+# The dialogue box's panel is up in the screenshot: its teal header band over its purple face.
+dialogue_up() { near_colour "$1" 270 130 31 143 148 && near_colour "$1" 270 300 57 45 88; }
 
 # Taps a dialogue through with a lane key, a screenshot after each tap, until its box is gone.
 tap_through_dialogue() {

@@ -204,11 +204,12 @@ TEST(GameContent, EveryStageDescriptionNamesArtCharactersAndASkinThatExist) {
             ExpectPair(character.value("scale", json()), slot + " scale");
         }
         EXPECT_TRUE(fs::exists(kAssets / "notes" / (stage.value("noteSkin", "") + ".skin.json")));
-        for (const json& animation : stage.value("startAnimations", json::array())) {
-            EXPECT_EQ(animation.value("kind", ""), "dialogue");
-            EXPECT_TRUE(fs::exists(committed / (animation.value("text", "") + ".txt")))
-                << animation;
-        }
+        for (const char* list : {"startAnimations", "endAnimations"})
+            for (const json& animation : stage.value(list, json::array())) {
+                EXPECT_EQ(animation.value("kind", ""), "dialogue");
+                EXPECT_TRUE(fs::exists(committed / (animation.value("text", "") + ".txt")))
+                    << animation;
+            }
         // A pack's stage brings its own charts and music; a stage of the game finds them by name.
         EXPECT_EQ(stage.contains("charts"), inPack);
         EXPECT_EQ(stage.contains("music"), inPack);

@@ -90,7 +90,8 @@ std::optional<StageDescription> ReadStageDescription(std::string_view source,
         d.objects = ReadSprites(r, "objects", problems);
         ReadCharacters(r, problems, d);
         r.Text("noteSkin", d.noteSkin, Presence::Required);
-        ReadStartAnimations(r, problems, d.startAnimations);
+        ReadStageAnimations(r, "startAnimations", Presence::Required, problems, d.startAnimations);
+        ReadStageAnimations(r, "endAnimations", Presence::Optional, problems, d.endAnimations);
         r.Int("maxHealth", d.maxHealth, Presence::Required);
         r.Float("enemyDamage", d.enemyDamage, Presence::Required);
         r.Bool("isAllowChangeCharacter", d.isAllowChangeCharacter, Presence::Required);

@@ -50,6 +50,8 @@ struct StageDescription {
     std::string musicInst;
     std::string musicVoices;
     std::vector<StageStartAnimation> startAnimations;
+    // Played after the song, before the result (optional in a description).
+    std::vector<StageStartAnimation> endAnimations;
     StageEffects effects;
 };
 

@@ -153,19 +153,22 @@ void ReadStageEffects(JsonObjectReader& r, LoadProblems& problems, StageEffects&
                             [&e](JsonObjectReader& reader) { ReadVideo(reader, e.video); });
 }
 
-void ReadStartAnimations(JsonObjectReader& r, LoadProblems& problems,
-                         std::vector<StageStartAnimation>& out) {
-    ForEachObject(r, "startAnimations", problems, [&out](JsonObjectReader& reader) {
-        StageStartAnimation& a = out.emplace_back();
-        if (!reader.Text("kind", a.kind, Presence::Required)) return;
-        if (a.kind == "dialogue") {
-            reader.Text("text", a.text, Presence::Required);
-        } else if (a.kind == "video") {
-            ReadVideo(reader, a.video);
-        } else {
-            reader.Problem(fmt::format("kind \"{}\" is not dialogue or video", a.kind));
-        }
-    });
+void ReadStageAnimations(JsonObjectReader& r, std::string_view name, Presence presence,
+                         LoadProblems& problems, std::vector<StageStartAnimation>& out) {
+    ForEachObject(
+        r, name, problems,
+        [&out](JsonObjectReader& reader) {
+            StageStartAnimation& a = out.emplace_back();
+            if (!reader.Text("kind", a.kind, Presence::Required)) return;
+            if (a.kind == "dialogue") {
+                reader.Text("text", a.text, Presence::Required);
+            } else if (a.kind == "video") {
+                ReadVideo(reader, a.video);
+            } else {
+                reader.Problem(fmt::format("kind \"{}\" is not dialogue or video", a.kind));
+            }
+        },
+        presence);
 }
 
 }  // namespace br::content

@@ -114,7 +114,8 @@ struct StageEffects {
 
 void ReadSpriteEffects(JsonObjectReader& reader, LoadProblems& problems, StageSpriteEffects& e);
 void ReadStageEffects(JsonObjectReader& reader, LoadProblems& problems, StageEffects& e);
-void ReadStartAnimations(JsonObjectReader& reader, LoadProblems& problems,
-                         std::vector<StageStartAnimation>& out);
+// The stage's animations of that list ("startAnimations", "endAnimations").
+void ReadStageAnimations(JsonObjectReader& reader, std::string_view name, Presence presence,
+                         LoadProblems& problems, std::vector<StageStartAnimation>& out);
 
 }  // namespace br::content

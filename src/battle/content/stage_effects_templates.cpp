@@ -142,6 +142,24 @@ void BuildSpriteEffects(eng::SceneObject& root, MapData& data, const StageSprite
     }
 }
 
+// The objects of a list of stage animations, hidden until the battle plays them.
+void BuildAnimations(eng::SceneObject& root, const StageDescription& d,
+                     const std::vector<StageStartAnimation>& animations, std::string_view prefix,
+                     std::vector<eng::Ref<eng::SceneObject>>& out) {
+    for (std::size_t i = 0; i < animations.size(); ++i) {
+        const StageStartAnimation& a = animations[i];
+        eng::SceneObject* object = nullptr;
+        if (a.kind == "video") {
+            object = BuildVideoObject(root, fmt::format("{} video {}", prefix, i), a.video, false);
+        } else {
+            object = root.GetWorld().CreateObject(fmt::format("{} dialogue {}", prefix, i), &root);
+            BuildDialogBox(*object, DialogueCast(d), PortraitMatch::BySpeaker);
+        }
+        object->SetActive(false);
+        out.emplace_back(object);
+    }
+}
+
 }  // namespace
 
 void BuildStageEffects(eng::SceneObject& root, MapData& data, const StageDescription& d) {
@@ -185,18 +203,8 @@ void BuildStageEffects(eng::SceneObject& root, MapData& data, const StageDescrip
              BindCalls(root, g.onWrong), BindCalls(root, g.onTrue), BindCalls(root, g.onClose)});
     }
     if (e.hasVideo) data.videoPlayer = BuildVideoObject(root, "video", e.video, e.video.loop);
-    for (std::size_t i = 0; i < d.startAnimations.size(); ++i) {
-        const StageStartAnimation& a = d.startAnimations[i];
-        eng::SceneObject* intro = nullptr;
-        if (a.kind == "video") {
-            intro = BuildVideoObject(root, fmt::format("intro video {}", i), a.video, false);
-        } else {
-            intro = root.GetWorld().CreateObject(fmt::format("intro dialogue {}", i), &root);
-            BuildDialogBox(*intro, DialogueCast(d), PortraitMatch::BySpeaker);
-        }
-        intro->SetActive(false);
-        data.listStartAnimation.emplace_back(intro);
-    }
+    BuildAnimations(root, d, d.startAnimations, "intro", data.listStartAnimation);
+    BuildAnimations(root, d, d.endAnimations, "outro", data.listEndAnimation);
     for (const auto* sprites : {&d.layers, &d.objects})
         for (const StageSprite& s : *sprites)
             if (!s.effects.active)

@@ -26,6 +26,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/video/video_player.hpp"
+#include "screens/dialog.hpp"
 #include "screens/image_animate.hpp"
 
 namespace br {
@@ -199,6 +200,30 @@ TEST_F(ContentTemplatesTest, AVideoObjectFindsItsFileOrReportsItOnce) {
             EXPECT_NEAR(player->Length(), 34.0, 0.1);
         }
         world.Destroy(root);
+    }
+}
+
+TEST_F(ContentTemplatesTest, StageDialoguesComeBeforeOrAfterTheSongWithAPortraitPerSpeaker) {
+    const struct {
+        const char* stage;
+        bool before;
+    } cases[] = {{"maps/paper_moon_parade", true}, {"maps/cotton_comet", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        eng::SceneObject* root = Make(c.stage);
+        ASSERT_NE(root, nullptr);
+        const MapData& stage = *root->GetComponent<MapData>();
+        const auto& list = c.before ? stage.listStartAnimation : stage.listEndAnimation;
+        EXPECT_TRUE((c.before ? stage.listEndAnimation : stage.listStartAnimation).empty());
+        ASSERT_EQ(list.size(), 1u);
+        const Dialog* box = list.front()->GetComponent<Dialog>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(list.front()->ActiveSelf()) << "hidden until the battle plays it";
+        EXPECT_TRUE(box->isUseCustomCharacter);
+        std::vector<std::string> speakers;
+        for (const auto& portrait : box->listCustomPlayer)
+            speakers.push_back(portrait->Name());
+        EXPECT_EQ(speakers, (std::vector<std::string>{"bf", "gf", "co_bay"}));
     }
 }
 
