@@ -19,7 +19,7 @@ fi
 rm -rf "$data"
 data=$4
 shots=$2
-song=warm_up_loop
+song=tutorial
 log=$data/log
 out=$data/out
 times_logged() { [ "$(grep -c "$1" "$log")" -ge "$2" ]; }
@@ -29,6 +29,17 @@ tap() {
     sleep 0.08
     xdotool keyup --window "$window" "$1"
     sleep 0.25
+}
+# Whether the dialogue box's panel is on screen (its colour at a pixel of a screenshot).
+dialogue_up() {
+    shot dialogue
+    set -- $(pngtopnm "$shots/dialogue.png" 2>/dev/null | pnmcut -left 270 -top 300 -width 1 -height 1 |
+        pnmtoplainpnm | tail -n +4)
+    [ $# -eq 3 ] && near "$1" 57 && near "$2" 45 && near "$3" 88
+}
+near() {
+    d=$(($1 - $2))
+    [ "${d#-}" -le 40 ]
 }
 # Window pixels of the 540 x 960 window: the 640 x 1137.8 canvas at 0.84375 pixels a unit.
 click() {
@@ -45,6 +56,14 @@ window=$(xdotool search --sync --onlyvisible --name "Beat Rival" | head -n 1)
 [ -n "$window" ] || fail "no window"
 xdotool windowmove "$window" 0 0
 xdotool windowfocus "$window" 2>/dev/null || true
+# The song's dialogue comes first: a lane key moves it on, line by line, until its box is gone
+# (these taps come before the song and are not its taps).
+wait_for 60 dialogue_up || fail "no dialogue before the song: $(tail -n 3 "$log")"
+for _ in $(seq 30); do
+    dialogue_up || break
+    tap d
+done
+dialogue_up && fail "the dialogue did not close"
 wait_for 60 times_logged "Game :: playing" 1 || fail "the song never started: $(tail -n 3 "$log")"
 
 taps=0
