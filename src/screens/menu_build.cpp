@@ -61,10 +61,11 @@ eng::SceneObject& MakeScreen(eng::World& world, std::string name) {
     eng::SceneObject* screen = world.CreateObject(std::move(name));
     ui_build::MakeCanvas(*screen, widget_look::kScreenOrder);
     AddBackdrop(*screen);
-    // Toasts rise over everything on the screen, under the overlays.
+    // Toasts rise over everything on the screen, under the overlays. A toast starts 400 units
+    // below its holder, so the holder stands high enough for the whole rise to be on screen.
     eng::SceneObject* toasts = world.CreateObject(screen->Name() + "Toasts");
     ui_build::MakeCanvas(*toasts, kToastOrder);
-    ui_build::AddRect(*toasts, "ToastHolder", AtBottom({600, 80}, 330)).AddComponent<ToastHolder>();
+    ui_build::AddRect(*toasts, "ToastHolder", AtBottom({600, 80}, 600)).AddComponent<ToastHolder>();
     return *screen;
 }
 
