@@ -30,7 +30,19 @@ void InitImageCodecs() {
 }
 
 std::optional<PixelImage> DecodeImageFile(const std::filesystem::path& file) {
-    SurfacePtr loaded(IMG_Load(file.string().c_str()));
+    SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (!source) {
+        Log::Error("Images :: {} could not be read: {}", file.string(), SDL_GetError());
+        return std::nullopt;
+    }
+    // Only the two codecs the game's pictures use: the library's other loaders (vector
+    // pictures among them) are not meant for files from outside and leak on damaged ones.
+    if (!IMG_isPNG(source) && !IMG_isJPG(source)) {
+        SDL_RWclose(source);
+        Log::Error("Images :: {} could not be decoded: not a PNG or JPEG picture", file.string());
+        return std::nullopt;
+    }
+    SurfacePtr loaded(IMG_Load_RW(source, 1));
     if (!loaded) {
         Log::Error("Images :: {} could not be decoded: {}", file.string(), IMG_GetError());
         return std::nullopt;
