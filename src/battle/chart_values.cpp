@@ -1,5 +1,7 @@
 #include "battle/chart_values.hpp"
 
+#include "foundation/json_depth.hpp"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -90,22 +92,6 @@ bool EqualsIgnoreCase(std::string_view text, std::string_view word) {
     });
 }
 
-// Nesting depth of a value, without recursion.
-int Depth(const json& value) {
-    int deepest = 0;
-    std::vector<std::pair<const json*, int>> pending{{&value, 1}};
-    while (!pending.empty()) {
-        const auto [node, depth] = pending.back();
-        pending.pop_back();
-        deepest = std::max(deepest, depth);
-        if (depth > kMaxTagDepth) break;
-        if (node->is_structured())
-            for (const json& child : *node)
-                pending.emplace_back(&child, depth + 1);
-    }
-    return deepest;
-}
-
 // The value as a problem report quotes it, shortened when long.
 std::string Shown(const json& value) {
     constexpr std::size_t kLongest = 40;
@@ -183,7 +169,8 @@ ValueRead<std::optional<std::string>> ReadText(const json* value) {
 
 ValueRead<std::string> ReadTagText(const json* value) {
     if (value == nullptr || value->is_null()) return {};
-    if (value->is_structured() && Depth(*value) > kMaxTagDepth) return {"", ValueIssue::TooDeep};
+    if (value->is_structured() && JsonDepth(*value, kMaxTagDepth) > kMaxTagDepth)
+        return {"", ValueIssue::TooDeep};
     return {value->dump(-1, ' ', false, json::error_handler_t::replace), ValueIssue::None};
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/comma_list.hpp"
 #include "foundation/game_config.hpp"
 #include "foundation/game_static.hpp"
+#include "foundation/json_depth.hpp"
 #include "foundation/progress_prefs.hpp"
 #include "platform/preferences.hpp"
 
@@ -17,6 +18,8 @@ namespace {
 constexpr const char* kNewSongsFile = "list_new_songs_from_server";
 constexpr const char* kAllSongsFile = "list_all_songs_from_server";
 constexpr const char* kPurchaseLogKey = "log_buy_coin_data";
+// An array of flat records is 3 deep; room for a record that gains a nested member.
+constexpr int kMostPurchaseLogDepth = 16;
 
 }  // namespace
 
@@ -209,11 +212,14 @@ void GameStatic::logBuyCoin(std::string_view packId, int coinAdd, int playerCoin
     nlohmann::json records = nlohmann::json::array();
     if (!stored.empty()) {
         auto parsed = nlohmann::json::parse(stored, nullptr, false);
-        if (parsed.is_array()) {
+        // The log is written back whole, which recurses once per level of nesting: a stored
+        // text nested deeper than any log of ours is damage, not a log.
+        if (parsed.is_array() &&
+            JsonDepth(parsed, kMostPurchaseLogDepth) <= kMostPurchaseLogDepth) {
             records = std::move(parsed);
         } else {
             eng::Log::Warning(
-                "Purchase log :: the stored log is not a JSON array; it starts again");
+                "Purchase log :: the stored log is not a JSON array of records; it starts again");
         }
     }
     records.push_back({{"pack_id", std::string(packId)},

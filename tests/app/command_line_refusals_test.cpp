@@ -6,6 +6,7 @@
 #include "app/battle_run.hpp"
 #include "app/command_line.hpp"
 #include "app/game_app.hpp"
+#include "engine/core/log.hpp"
 #include "platform/files/temporary_data_folder.hpp"
 #include "platform/sqlite_preferences.hpp"
 
@@ -49,6 +50,23 @@ TEST(CommandLineRefusalsTest, AScriptThatIsAFolderStopsTheRunWithStatusTwo) {
     ASSERT_TRUE(cl) << error;
     GameApp app(*cl);
     EXPECT_EQ(app.Run(), 2);
+}
+
+TEST(CommandLineRefusalsTest, ABinaryScriptIsRefusedWithItsBytesEscapedInTheLog) {
+    plat::TemporaryDataFolder data;
+    const std::filesystem::path script = data.Root() / "events.bin";
+    std::ofstream(script, std::ios::binary) << "\x1b[2J\x07\n";
+    std::string error;
+    auto cl = ParseCommandLine({"--headless", "--song", "tutorial", "--script", script.string(),
+                                "--data-dir", data.Root().string()},
+                               error);
+    ASSERT_TRUE(cl) << error;
+    GameApp app(*cl);
+    eng::LogCapture capture;
+    EXPECT_EQ(app.Run(), 2);
+    EXPECT_TRUE(capture.Contains(eng::LogLevel::Error, "line 1: bad time '\\x1b[2J\\x07'"));
+    for (const auto& line : capture.Lines())
+        EXPECT_EQ(line.text.find('\x1b'), std::string::npos) << line.text;
 }
 
 TEST(CommandLineRefusalsTest, AHeadlessRunWhoseSavesFailEndsWithStatusOne) {

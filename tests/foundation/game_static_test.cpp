@@ -135,6 +135,19 @@ TEST_F(GameStaticTest, SongInfoAndThePurchaseLog) {
     EXPECT_FALSE(w.prefs.Prefs().HasKey("log_buy_coin_data"));
 }
 
+TEST_F(GameStaticTest, APurchaseLogNestedBeyondAnyOfOursStartsAgainInsteadOfOverflowing) {
+    // Writing the log back whole recurses once a level: this deep it would exhaust the stack.
+    const std::size_t depth = 300000;
+    w.prefs.Prefs().SetString("log_buy_coin_data",
+                              "[" + std::string(depth, '[') + std::string(depth, ']') + "]");
+    eng::LogCapture capture;
+    store->logBuyCoin("pack_1", 100, 250, "t-1", 0);
+    EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "Purchase log :: the stored log"));
+    const auto log = nlohmann::json::parse(store->getLogBuyCoinData());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0]["pack_id"], "pack_1");
+}
+
 TEST_F(GameStaticTest, OtherStoredValuesFollowTheirRules) {
     EXPECT_EQ(store->GetSongDataVersion(), 5);
     EXPECT_EQ(store->getNumberSongClient(), 40);

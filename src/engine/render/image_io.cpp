@@ -19,10 +19,7 @@ struct SurfaceDeleter {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 std::optional<PixelImage> ToPixels(SurfacePtr loaded, std::string_view name) {
-    if (!loaded) {
-        Log::Error("Images :: {} could not be decoded: {}", name, IMG_GetError());
-        return std::nullopt;
-    }
+    if (!loaded) return std::nullopt;
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {
         Log::Error("Images :: {} could not be converted: {}", name, SDL_GetError());
@@ -39,6 +36,23 @@ std::optional<PixelImage> ToPixels(SurfacePtr loaded, std::string_view name) {
                     static_cast<std::size_t>(image.width) * 4);
     SDL_UnlockSurface(rgba.get());
     return image;
+}
+
+// Only the two codecs the game's pictures use: the library's other loaders (vector pictures
+// among them) are not meant for data from outside and leak on damaged ones. Takes the source.
+SurfacePtr LoadPngOrJpeg(SDL_RWops* source, std::string_view name) {
+    if (!source) {
+        Log::Error("Images :: {} could not be read: {}", name, SDL_GetError());
+        return nullptr;
+    }
+    if (!IMG_isPNG(source) && !IMG_isJPG(source)) {
+        SDL_RWclose(source);
+        Log::Error("Images :: {} could not be decoded: not a PNG or JPEG picture", name);
+        return nullptr;
+    }
+    SurfacePtr loaded(IMG_Load_RW(source, 1));
+    if (!loaded) Log::Error("Images :: {} could not be decoded: {}", name, IMG_GetError());
+    return loaded;
 }
 
 // A surface over the pixels, which SDL only reads; null when the image is empty.
@@ -64,7 +78,8 @@ void InitImageCodecs() {
 }
 
 std::optional<PixelImage> DecodeImageFile(const std::filesystem::path& file) {
-    return ToPixels(SurfacePtr(IMG_Load(file.string().c_str())), file.string());
+    const std::string name = file.string();
+    return ToPixels(LoadPngOrJpeg(SDL_RWFromFile(name.c_str(), "rb"), name), name);
 }
 
 std::optional<PixelImage> DecodeImageBytes(std::span<const std::uint8_t> bytes,
@@ -73,8 +88,9 @@ std::optional<PixelImage> DecodeImageBytes(std::span<const std::uint8_t> bytes,
         Log::Error("Images :: {} could not be decoded: no picture data", name);
         return std::nullopt;
     }
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return ToPixels(SurfacePtr(source ? IMG_Load_RW(source, 1) : nullptr), name);
+    return ToPixels(
+        LoadPngOrJpeg(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name),
+        name);
 }
 
 std::optional<std::vector<std::uint8_t>> EncodePng(const PixelImage& image) {

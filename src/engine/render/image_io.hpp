@@ -1,5 +1,5 @@
 #pragma once
-// Image files: decoding PNG and JPEG into CPU pixels and writing PNG (screenshots, tools). No
+// Image files: decoding PNG and JPEG (no other format) into CPU pixels and writing PNG (screenshots, tools). No
 // renderer is needed; decoding may run on any thread, once InitImageCodecs has run on the main
 // thread.
 #include <cstdint>

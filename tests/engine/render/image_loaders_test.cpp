@@ -78,6 +78,11 @@ TEST_F(ImageLoadersTest, DamagedOrMissingFilesLogAndGiveNothing) {
     LogCapture log;
     EXPECT_EQ(Resources::Load<Texture>("chars/broken"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "broken.png could not be decoded"));
+    // A picture in a format the game does not use is not handed to that format's decoder.
+    std::ofstream(dir / "chars" / "vector.png") << R"(<svg width="2" height="2"></svg>)";
+    EXPECT_EQ(Resources::Load<Texture>("chars/vector"), nullptr);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "vector.png could not be decoded: not a PNG or JPEG"));
     EXPECT_EQ(Resources::Load<SpriteAtlas>("chars/lonely"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "has no sheet"));
 }
