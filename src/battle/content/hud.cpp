@@ -1,5 +1,7 @@
 #include "battle/content/hud.hpp"
 
+#include "battle/content/hud_builder.hpp"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,85 +32,7 @@ namespace br {
 namespace {
 
 using eng::Vec2;
-using eng::ui::HorizontalAlignment;
-using eng::ui::VerticalAlignment;
-
-constexpr Vec2 kReference{640.0f, 1137.7778f};
-constexpr int kHudSortingOrder = 10;
-const eng::Color kOverlay{0.0f, 0.0f, 0.0f, 0.7f};
-const eng::Color kButtonColour{0.16f, 0.18f, 0.3f, 0.95f};
-const eng::Color kPlayerColour{0.3f, 0.85f, 0.45f, 1.0f};
-const eng::Color kOpponentColour{0.9f, 0.3f, 0.3f, 1.0f};
-
-struct Place {
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 position{};
-    Vec2 size{100.0f, 100.0f};
-};
-
-constexpr Place kFill{{0.0f, 0.0f}, {1.0f, 1.0f}, {}, {}};
-
-class HudBuilder {
-public:
-    explicit HudBuilder(eng::World& world) : world_(world) {
-        sheet_ = eng::Resources::Load<eng::SpriteAtlas>("ui/battle/sheet");
-    }
-
-    eng::SceneObject* Object(std::string name, eng::SceneObject* parent, const Place& place) {
-        eng::SceneObject* o = world_.CreateObject(std::move(name), parent);
-        auto& rect = eng::ui::RectTransform::Ensure(*o);
-        rect.SetAnchors(place.anchorMin, place.anchorMax);
-        rect.SetSizeDelta(place.size);
-        rect.SetAnchoredPosition(place.position);
-        return o;
-    }
-
-    // An image of a frame of the sheet, or of a plain colour without the sheet.
-    eng::ui::Image* Image(std::string name, eng::SceneObject* parent, const Place& place,
-                          const char* frame, eng::Color fallback) {
-        auto* image = Object(std::move(name), parent, place)->AddComponent<eng::ui::Image>();
-        std::shared_ptr<eng::Sprite> sprite = sheet_ && frame ? sheet_->Find(frame) : nullptr;
-        image->SetSprite(sprite);
-        image->SetColor(sprite ? eng::Color::White() : fallback);
-        return image;
-    }
-
-    eng::ui::Text* Text(std::string name, eng::SceneObject* parent, const Place& place, float size,
-                        HorizontalAlignment align = HorizontalAlignment::Center) {
-        auto* text = Object(std::move(name), parent, place)->AddComponent<eng::ui::Text>();
-        text->SetFontSize(size);
-        text->SetAlignment(align, VerticalAlignment::Middle);
-        text->SetRaycastTarget(false);
-        return text;
-    }
-
-    eng::ui::Button* Button(std::string name, eng::SceneObject* parent, const Place& place,
-                            const std::string& label, std::function<void()> onClick) {
-        eng::ui::Image* image = Image(name, parent, place, nullptr, kButtonColour);
-        auto* button = image->Owner().AddComponent<eng::ui::Button>();
-        if (!label.empty()) Text(name + "Label", &image->Owner(), kFill, 26.0f)->SetText(label);
-        if (onClick) button->onClick.AddListener(std::move(onClick));
-        return button;
-    }
-
-    // A dimmed full-screen panel that takes every press while it is up; hidden.
-    eng::SceneObject* Overlay(std::string name, eng::SceneObject* parent) {
-        eng::SceneObject& o = Image(std::move(name), parent, kFill, nullptr, kOverlay)->Owner();
-        o.SetActive(false);
-        return &o;
-    }
-
-    eng::World& world_;
-    std::shared_ptr<eng::SpriteAtlas> sheet_;
-};
-
-// Calls an operation of the battle controller, when there is one.
-std::function<void()> OnController(void (GameController::*operation)()) {
-    return [operation] {
-        if (GameController* controller = GameController::THIS.Get()) (controller->*operation)();
-    };
-}
+using namespace hud;
 
 HealthBar* BuildHealthBar(HudBuilder& b, eng::SceneObject* root) {
     eng::ui::Image* frame =
@@ -171,22 +95,6 @@ MusicTimeBar* BuildTimeBar(HudBuilder& b, eng::SceneObject* root) {
     return bar;
 }
 
-eng::SceneObject* BuildPauseMenu(HudBuilder& b, eng::SceneObject* root, GameUI* ui) {
-    eng::SceneObject* panel = b.Overlay("PausePanel", root);
-    b.Text("Title", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 160}, {400, 80}}, 54.0f)
-        ->SetText("Paused");
-    const eng::Ref<GameUI> hud = ui;
-    const eng::Ref<eng::SceneObject> self = panel;
-    b.Button("BtnResume", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {260, 70}}, "Resume",
-             [hud, self] {
-                 if (hud) hud->OnPauseScreenPlayButtonClick(self.Get());
-             });
-    b.Button("BtnExit", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -80}, {260, 70}}, "Exit", [hud] {
-        if (hud) hud->OnPauseScreenExitButtonClick();
-    });
-    return panel;
-}
-
 eng::SceneObject* BuildCountDown(HudBuilder& b, eng::SceneObject* root, GameUI* ui) {
     eng::SceneObject* count =
         b.Object("StartGameCountDown", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {360, 240}});
@@ -208,67 +116,6 @@ eng::SceneObject* BuildCountDown(HudBuilder& b, eng::SceneObject* root, GameUI* 
     }
     count->SetActive(false);
     return count;
-}
-
-eng::SceneObject* BuildResultPanel(HudBuilder& b, eng::SceneObject* root) {
-    eng::SceneObject* screen = b.Overlay("GameResult", root);
-    eng::ui::Image* panel =
-        b.Image("Panel", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {480, 640}},
-                "result panel0000", {0.12f, 0.1f, 0.22f, 1.0f});
-    auto* result = screen->AddComponent<GameResultPanel>();
-    eng::ui::Text* text = b.Text("TxtResult", &panel->Owner(),
-                                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {420, 300}}, 26.0f);
-    text->SetLineSpacing(1.3f);
-    result->txtResult = text;
-    eng::SceneObject* banner =
-        b.Object("Banner", screen, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, 60}, {480, 80}});
-    result->banner = banner->AddComponent<BannerAds>();
-    banner->SetActive(false);
-    const float y = -170.0f;
-    b.Button("BtnReplay", &panel->Owner(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {-140, y}, {130, 64}},
-             "Replay", OnController(&GameController::ReplayLevel));
-    b.Button("BtnHome", &panel->Owner(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {130, 64}}, "Home",
-             OnController(&GameController::GoToHome));
-    b.Button("BtnNext", &panel->Owner(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {140, y}, {130, 64}}, "Next",
-             OnController(&GameController::NextLevel));
-    return screen;
-}
-
-eng::SceneObject* BuildReplayScreen(HudBuilder& b, eng::SceneObject* root) {
-    eng::SceneObject* screen = b.Overlay("ReplayScreen", root);
-    // The offer starts when it is shown, so its countdown must exist when it wakes.
-    b.Text("Title", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 180}, {500, 80}}, 48.0f)
-        ->SetText("Revive?");
-    eng::ui::Text* seconds =
-        b.Text("TxtCountDown", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {200, 160}}, 120.0f);
-    auto* countDown = seconds->Owner().AddComponent<TimeCountDown>();
-    countDown->text = seconds;
-    auto* offer = screen->AddComponent<ReplayGame>();
-    offer->txtCountDown = countDown;
-    b.Button("BtnNoThanks", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -140}, {260, 64}}, "No thanks",
-             [offer = eng::Ref<ReplayGame>(offer)] {
-                 if (offer) offer->Skip();
-             });
-    return screen;
-}
-
-eng::SceneObject* BuildGameOver(HudBuilder& b, eng::SceneObject* root, GameUI* ui) {
-    eng::SceneObject* screen = b.Overlay("GameOver", root);
-    auto* over = screen->AddComponent<GameOverController>();
-    eng::ui::Text* title =
-        b.Text("GameOverArt", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 180}, {560, 120}}, 72.0f);
-    title->SetText("GAME OVER");
-    title->SetColor(kOpponentColour);
-    over->listGameOverObject.emplace_back(&title->Owner());
-    const eng::Ref<GameUI> hud = ui;
-    b.Button("BtnReplay", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {-100, -40}, {170, 70}}, "Replay",
-             [hud] {
-                 if (hud) hud->OnBtnReplayClick();
-             });
-    b.Button("BtnHome", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {100, -40}, {170, 70}}, "Home", [hud] {
-        if (hud) hud->OnBtnHomeClick();
-    });
-    return screen;
 }
 
 }  // namespace
