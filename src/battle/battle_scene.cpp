@@ -11,6 +11,7 @@
 #include "battle/map_data.hpp"
 #include "battle/music_controller.hpp"
 #include "battle/music_player.hpp"
+#include "battle/text_score_bonus_effect.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
@@ -152,6 +153,7 @@ void BuildBattleScene(eng::World& world) {
     controller->background = background;
     controller->healthBar = hud.healthBar;
     controller->gameUI = hud.ui;
+    controller->textScoreBonusEffectDefault = hud.judgement;
     controller->musicController = music;
 
     // The battle's progress store, with the level controller's song list.

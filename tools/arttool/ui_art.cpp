@@ -105,11 +105,13 @@ Frame HitSpark(const UiDescription& ui) {
     return frame;
 }
 
-// A round button with an icon: a heart for health, a down or up chevron pair for speed.
-Frame BoostIcon(const UiDescription& ui, const std::string& name, int kind, const Colour& colour) {
+// A round button with an icon: a heart for health, a down or up chevron pair for speed. `shrink`
+// draws it smaller in the same frame (the second frame of the beating heart).
+Frame BoostIcon(const UiDescription& ui, const std::string& name, int kind, const Colour& colour,
+                float shrink = 1.0f) {
     Frame frame{name, Canvas(ui.boostSize, ui.boostSize)};
-    const float s = static_cast<float>(ui.boostSize);
-    const Vec2 c{s / 2, s / 2};
+    const float s = static_cast<float>(ui.boostSize) * shrink;
+    const Vec2 c{ui.boostSize / 2.0f, ui.boostSize / 2.0f};
     Paint(frame.picture, Shape::Circle(c, s / 2 - ui.outlineWidth - 2),
           {colour, ui.outline, ui.outlineWidth, Shade(colour, -0.3f), s * 0.04f});
     const Look icon{ui.light, ui.outline, ui.outlineWidth * 0.6f};
@@ -209,6 +211,7 @@ std::vector<Frame> UiFrames(const UiDescription& ui) {
     const char* boosts[] = {"boost health0000", "boost slow0000", "boost fast0000"};
     for (int i = 0; i < 3; ++i)
         frames.push_back(BoostIcon(ui, boosts[i], i, ui.boostColours[i]));
+    frames.push_back(BoostIcon(ui, "boost health0001", 0, ui.boostColours[0], 0.86f));
     return frames;
 }
 

@@ -6,7 +6,7 @@
 // "countdown go0000", drawn as shapes; the judgement labels "judgement perfect0000",
 // "judgement good0000", "judgement cool0000" and "judgement bad0000"; "hit spark0000", a white
 // star that the hit burst tints; and the boost buttons' icons "boost health0000",
-// "boost slow0000" and "boost fast0000".
+// "boost slow0000" and "boost fast0000", with "boost health0001", the heart a beat smaller.
 #include <string>
 #include <vector>
 

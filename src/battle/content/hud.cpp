@@ -13,6 +13,7 @@
 #include "battle/health_bar.hpp"
 #include "battle/music_time_bar.hpp"
 #include "battle/replay_game.hpp"
+#include "battle/text_score_bonus_effect.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/world.hpp"
@@ -67,14 +68,15 @@ HealthBar* BuildHealthBar(HudBuilder& b, eng::SceneObject* root) {
                              nullptr, kPlayerColour);
     health->myIcon->SetRaycastTarget(false);
     health->opIcon->SetRaycastTarget(false);
+    // Under the bar's right end: beside it, an icon pushed to the end would cover it.
     health->txtHealth =
-        b.Text("TxtHealth", bar, {{1.0f, 0.5f}, {1.0f, 0.5f}, {40, 0}, {70, 36}}, 22.0f);
+        b.Text("TxtHealth", bar, {{1.0f, 0.5f}, {1.0f, 0.5f}, {-35, -66}, {70, 28}}, 22.0f);
     return health;
 }
 
 MusicTimeBar* BuildTimeBar(HudBuilder& b, eng::SceneObject* root) {
     eng::SceneObject* o =
-        b.Object("MusicTimeBar", root, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0, -40}, {400, 14}});
+        b.Object("MusicTimeBar", root, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0, -34}, {240, 14}});
     auto* bar = o->AddComponent<MusicTimeBar>();
     b.Image("Track", o, kFill, nullptr, {1.0f, 1.0f, 1.0f, 0.25f});
     eng::SceneObject* fillArea = b.Object("FillArea", o, kFill);
@@ -83,11 +85,13 @@ MusicTimeBar* BuildTimeBar(HudBuilder& b, eng::SceneObject* root) {
     slider->SetInteractable(false);
     slider->SetFillRect(fill->GetRectTransform());
     bar->sliderTime = slider;
+    // The times stand under the bar, clear of the pause button and the tutorial's skip on the
+    // corners of the same row.
     bar->txtTimeLeft =
-        b.Text("TxtTimeLeft", o, {{1.0f, 0.5f}, {1.0f, 0.5f}, {50, 0}, {90, 30}}, 20.0f);
-    bar->txtTime = b.Text("TxtTime", o, {{0.0f, 0.5f}, {0.0f, 0.5f}, {-50, 0}, {90, 30}}, 20.0f);
+        b.Text("TxtTimeLeft", o, {{0.5f, 0.0f}, {0.5f, 0.0f}, {55, -20}, {110, 28}}, 20.0f);
+    bar->txtTime = b.Text("TxtTime", o, {{0.5f, 0.0f}, {0.5f, 0.0f}, {-55, -20}, {110, 28}}, 20.0f);
     eng::ui::Button* skip =
-        b.Button("ButtonSkipTime", o, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, -30}, {120, 36}}, "+10 s",
+        b.Button("ButtonSkipTime", o, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, -62}, {120, 36}}, "+10 s",
                  [bar = eng::Ref<MusicTimeBar>(bar)] {
                      if (bar) bar->OnBtnSkipTimeClick();
                  });
@@ -118,6 +122,53 @@ eng::SceneObject* BuildCountDown(HudBuilder& b, eng::SceneObject* root, GameUI* 
     return count;
 }
 
+// The judgement popup over the lanes: the label of each judgement drawn by the art tool (or its
+// word, without the sheet) and the combo under it in the judgement's colour.
+TextScoreBonusEffect* BuildJudgement(HudBuilder& b, eng::SceneObject* root) {
+    eng::SceneObject* popup =
+        b.Object("Judgement", root, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, 430}, {300, 140}});
+    auto* effect = popup->AddComponent<TextScoreBonusEffect>();
+    const struct {
+        const char* frame;
+        const char* word;
+        eng::Color colour;
+        eng::Ref<eng::SceneObject> TextScoreBonusEffect::*label;
+        eng::Color TextScoreBonusEffect::*combo;
+    } judgements[] = {
+        {"judgement perfect0000", "PERFECT", kPerfectColour, &TextScoreBonusEffect::gTextPerfect,
+         &TextScoreBonusEffect::colorEffectPerfect},
+        {"judgement good0000", "GOOD", kGoodColour, &TextScoreBonusEffect::gTextGood,
+         &TextScoreBonusEffect::colorEffectGood},
+        {"judgement cool0000", "COOL", kCoolColour, &TextScoreBonusEffect::gTextCool,
+         &TextScoreBonusEffect::colorEffectCool},
+        {"judgement bad0000", "BAD", kBadColour, &TextScoreBonusEffect::gTextBad,
+         &TextScoreBonusEffect::colorEffectBad},
+    };
+    const Place label{{0.5f, 1.0f}, {0.5f, 1.0f}, {0, -41}, {300, 82}};
+    for (const auto& j : judgements) {
+        eng::SceneObject* shown = nullptr;
+        if (b.sheet_ && b.sheet_->Find(j.frame)) {
+            eng::ui::Image* image = b.Image(j.word, popup, label, j.frame, j.colour);
+            image->SetRaycastTarget(false);
+            shown = &image->Owner();
+        } else {
+            eng::ui::Text* word = b.Text(j.word, popup, label, 52.0f);
+            word->SetText(j.word);
+            word->SetColor(j.colour);
+            word->SetStyle(eng::ui::FontStyle::Bold);
+            shown = &word->Owner();
+        }
+        shown->SetActive(false);
+        effect->*j.label = shown;
+        effect->*j.combo = j.colour;
+    }
+    eng::ui::Text* combo =
+        b.Text("TxtCombo", popup, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, 26}, {300, 52}}, 40.0f);
+    combo->SetStyle(eng::ui::FontStyle::Bold);
+    effect->mainText = combo;
+    return effect;
+}
+
 }  // namespace
 
 BattleHud BuildBattleHud(eng::World& world) {
@@ -131,7 +182,7 @@ BattleHud BuildBattleHud(eng::World& world) {
 
     HealthBar* health = BuildHealthBar(b, root);
     eng::ui::Text* info =
-        b.Text("TextInfo", root, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, 80}, {620, 70}}, 20.0f);
+        b.Text("TextInfo", root, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, 40}, {620, 56}}, 20.0f);
     ui->textInfo = info;
     MusicTimeBar* timeBar = BuildTimeBar(b, root);
     eng::SceneObject* pausePanel = BuildPauseMenu(b, root, ui);
@@ -153,17 +204,18 @@ BattleHud BuildBattleHud(eng::World& world) {
     ui->gButtonSkip = &skip->Owner();
     // The tutorial's own skip; the tutorial binds what it calls.
     eng::ui::Button* skipTutorial =
-        b.Button("ButtonSkipTutorial", root, {{0.0f, 1.0f}, {0.0f, 1.0f}, {110, -60}, {190, 60}},
+        b.Button("ButtonSkipTutorial", root, {{0.0f, 1.0f}, {0.0f, 1.0f}, {100, -60}, {170, 60}},
                  "Skip tutorial", nullptr);
     skipTutorial->Owner().SetActive(false);
     ui->gButtonSkipTutorial = &skipTutorial->Owner();
 
+    TextScoreBonusEffect* judgement = BuildJudgement(b, root);
     ui->gStartGameCountDown = BuildCountDown(b, root, ui);
     ui->listStartGame = {&health->Owner(), &info->Owner(), &timeBar->Owner(), &pauseImage->Owner()};
     ui->gGameResult = BuildResultPanel(b, root);
     ui->gReplayScreen = BuildReplayScreen(b, root);
     ui->gGameOver = BuildGameOver(b, root, ui);
-    return {ui, health};
+    return {ui, health, judgement};
 }
 
 }  // namespace br

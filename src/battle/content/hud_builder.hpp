@@ -33,6 +33,11 @@ inline const eng::Color kOverlay{0.0f, 0.0f, 0.0f, 0.7f};
 inline const eng::Color kButtonColour{0.16f, 0.18f, 0.3f, 0.95f};
 inline const eng::Color kPlayerColour{0.3f, 0.85f, 0.45f, 1.0f};
 inline const eng::Color kOpponentColour{0.9f, 0.3f, 0.3f, 1.0f};
+// The judgements' colours, as the art tool draws their labels.
+inline const eng::Color kPerfectColour{1.0f, 0.82f, 0.25f, 1.0f};
+inline const eng::Color kGoodColour{0.37f, 0.88f, 0.72f, 1.0f};
+inline const eng::Color kCoolColour{0.25f, 0.75f, 1.0f, 1.0f};
+inline const eng::Color kBadColour{0.56f, 0.53f, 0.85f, 1.0f};
 
 struct Place {
     Vec2 anchorMin{0.5f, 0.5f};
