@@ -28,10 +28,10 @@ void BuildBoostRow(HudBuilder& b, eng::SceneObject* parent, float y) {
     } boosts[] = {{"BoostHealth", "boost health0000", BoostType::Health, kOpponentColour},
                   {"BoostSlow", "boost slow0000", BoostType::SpeedDown, kCoolColour},
                   {"BoostFast", "boost fast0000", BoostType::SpeedUp, kPerfectColour}};
-    float x = -120.0f;
+    float x = -130.0f;
     for (const auto& boost : boosts) {
         eng::ui::Image* icon =
-            b.Image(boost.name, parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {72, 72}}, boost.frame,
+            b.Image(boost.name, parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {64, 64}}, boost.frame,
                     boost.fallback);
         eng::SceneObject& button = icon->Owner();
         button.AddComponent<eng::ui::Button>();
@@ -46,7 +46,7 @@ void BuildBoostRow(HudBuilder& b, eng::SceneObject* parent, float y) {
         b.Text("Label", &mark->Owner(), kFill, 16.0f)->SetText("ON");
         mark->Owner().SetActive(false);
         item->gInUse = &mark->Owner();
-        x += 120.0f;
+        x += 130.0f;
     }
 }
 
