@@ -11,6 +11,17 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// "WxH" in pixels, each side from 64 to 8192.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    int w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h))
+        return std::nullopt;
+    if (w < 64 || h < 64 || w > 8192 || h > 8192) return std::nullopt;
+    return std::pair{w, h};
+}
+
 }  // namespace
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
@@ -103,6 +114,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             const std::string* v = value("a file to write");
             if (!v) return std::nullopt;
             cl.screenshot = *v;
+        } else if (a == "--window-size") {
+            const std::string* v = value("a size WxH");
+            if (!v) return std::nullopt;
+            cl.windowSize = ParseSize(*v);
+            if (!cl.windowSize) {
+                error =
+                    "--window-size needs WIDTHxHEIGHT in pixels, 64 to 8192 each, not '" + *v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--screenshot-frame") {
             const std::string* v = value("a frame number");
             long n = 0;
@@ -193,6 +213,7 @@ std::string Usage() {
            "  --screenshot-frame N  take the screenshot on frame N (default: the last of "
            "--frames)\n"
            "  --screenshot-time T  with --song: take it once the song clock reaches T seconds\n"
+           "  --window-size WxH the window's size in pixels (default 540x960)\n"
            "  --dev             development run: debug keys and the debug console\n"
            "  --list-songs      print the song list: id, name and week, one song a line\n"
            "  --song ID         play the song ID in free play\n"

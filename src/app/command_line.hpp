@@ -2,6 +2,7 @@
 // The program's command line. Every flag is documented in docs/command-line.md.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.hpp"
@@ -28,7 +29,9 @@ struct CommandLine {
     // A battle starts straight from the command line.
     bool PlaysBattle() const { return song || customSong || testStage; }
     std::optional<std::string> screenshot;  // PNG file written after the screenshot frame
-    std::optional<long> screenshotFrame;    // 1 is the first frame; default: the last of --frames
+    // The window's (or, headless, the offscreen picture's) size in pixels; 540 x 960 by default.
+    std::optional<std::pair<int, int>> windowSize;
+    std::optional<long> screenshotFrame;  // 1 is the first frame; default: the last of --frames
     // With --song: the screenshot is taken on the first frame drawn once the song clock (the
     // music as heard) has reached this many seconds, however fast the frames come.
     std::optional<double> screenshotTime;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <span>
 #include <thread>
+#include <tuple>
 
 #include "app/boot_loader.hpp"
 #include "app/test_character_scene.hpp"
@@ -121,6 +122,7 @@ GameApp::~GameApp() {
 int GameApp::Run() {
     eng::DisplayOptions options;
     options.mode = commandLine_.headless ? eng::DisplayMode::Headless : eng::DisplayMode::Window;
+    if (commandLine_.windowSize) std::tie(options.width, options.height) = *commandLine_.windowSize;
     std::string error;
     display_ = eng::Display::Open(options, error);
     if (!display_) {

@@ -11,16 +11,28 @@
 #include "battle/map_data.hpp"
 #include "battle/music_controller.hpp"
 #include "battle/music_player.hpp"
+#include "battle/text_score_bonus_effect.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/particle_burst.hpp"
+#include "engine/render/sprite_atlas.hpp"
 #include "foundation/game_static.hpp"
 #include "foundation/level_controller.hpp"
 #include "screens/image_animate.hpp"
 
 namespace br {
 namespace {
+
+// The lanes' colours of the note art (left, down, up, right), for the hit sparks.
+constexpr eng::Color kLaneColours[4] = {{1.0f, 0.71f, 0.19f, 1.0f},
+                                        {0.25f, 0.75f, 1.0f, 1.0f},
+                                        {1.0f, 0.37f, 0.62f, 1.0f},
+                                        {0.62f, 0.48f, 1.0f, 1.0f}};
+// Over the notes and receptors.
+constexpr int kHitEffectSortingOrder = 50;
 
 eng::SceneObject* Child(eng::SceneObject& parent, std::string name, eng::Vec3 position = {}) {
     eng::SceneObject* o = parent.GetWorld().CreateObject(std::move(name), &parent);
@@ -47,8 +59,21 @@ void BuildLongNote(eng::SceneObject& root) {
     box->lineCloneEnd = Child(*clone, "lineCloneEnd", {0.0f, 1.0f, 0.0f});
 }
 
+// The burst of a PERFECT hit: sparks in the lane's colour, thrown out over the receptor.
 void BuildTouchEffect(eng::SceneObject& root) {
-    root.AddComponent<TouchEffect>();
+    auto* burst = root.AddComponent<eng::ParticleBurst>();
+    burst->count = 14;
+    burst->minSpeed = 2.0f;
+    burst->maxSpeed = 5.0f;
+    burst->minLifetime = 0.25f;
+    burst->maxLifetime = 0.5f;
+    burst->size = 0.45f;
+    burst->SetSortingOrder(kHitEffectSortingOrder);
+    if (auto sheet = eng::Resources::Load<eng::SpriteAtlas>("ui/battle/sheet"))
+        burst->sprite = sheet->Find("hit spark0000");
+    auto* effect = root.AddComponent<TouchEffect>();
+    effect->particle = burst;
+    effect->colorLane = {kLaneColours[0], kLaneColours[1], kLaneColours[2], kLaneColours[3]};
 }
 
 void BuildTapArea(eng::SceneObject& root) {
@@ -128,6 +153,7 @@ void BuildBattleScene(eng::World& world) {
     controller->background = background;
     controller->healthBar = hud.healthBar;
     controller->gameUI = hud.ui;
+    controller->textScoreBonusEffectDefault = hud.judgement;
     controller->musicController = music;
 
     // The battle's progress store, with the level controller's song list.

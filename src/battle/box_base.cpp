@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/character.hpp"
+#include "battle/do_trigger.hpp"
 #include "battle/event_handler.hpp"
 #include "battle/game_controller.hpp"
 #include "battle/health_bar.hpp"
@@ -12,6 +13,7 @@
 
 #include "engine/core/scene_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/particle_burst.hpp"
 #include "engine/render/targets.hpp"
 #include "foundation/game_config.hpp"
 #include "foundation/object_pool.hpp"
@@ -286,13 +288,20 @@ void BoxBase::endMoving() {
 }
 
 void TouchEffect::Play(int index) {
-    SetColorId(index);
+    if (eng::ParticleBurst* burst = particle.Get()) {
+        SetColorId(index);
+        burst->Play();
+    }
+    if (index >= 0 && static_cast<std::size_t>(index) < listTrigger.size())
+        if (DoTrigger* trigger = listTrigger[static_cast<std::size_t>(index)].Get())
+            trigger->Trigger();
 }
 
 void TouchEffect::SetColorId(int index) {
     lastIndex = index;
-    if (index >= 0 && static_cast<std::size_t>(index) < colorLane.size())
-        currentColor = colorLane[static_cast<std::size_t>(index)];
+    if (index < 0 || static_cast<std::size_t>(index) >= colorLane.size()) return;
+    currentColor = colorLane[static_cast<std::size_t>(index)];
+    if (eng::ParticleBurst* burst = particle.Get()) burst->startColor = currentColor;
 }
 
 }  // namespace br

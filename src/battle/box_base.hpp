@@ -19,8 +19,13 @@
 #include "engine/core/math.hpp"
 #include "engine/render/sprite.hpp"
 
+namespace eng {
+class ParticleBurst;
+}
+
 namespace br {
 
+class DoTrigger;
 class GameController;
 class ISinger;
 class ObjectPool;
@@ -111,10 +116,13 @@ private:
     void ApplySprites();
 };
 
-// The hit effect of a PERFECT hit: a burst coloured per animation index.
+// The hit effect of a PERFECT hit: a burst coloured per animation index, and a stage's own timed
+// trigger per index.
 class TouchEffect : public eng::Component {
 public:
+    eng::Ref<eng::ParticleBurst> particle;
     std::vector<eng::Color> colorLane;
+    std::vector<eng::Ref<DoTrigger>> listTrigger;
     float time = 1.0f;
     eng::Color currentColor = eng::Color::White();
     int lastIndex = -1;

@@ -45,6 +45,7 @@ class HealthBar;
 class ImageAnimate;
 class MusicController;
 class Song;
+class TextScoreBonusEffect;
 
 class GameController : public eng::Component {
 public:
@@ -132,6 +133,8 @@ public:
     eng::Template boxSquarePrefab;
     eng::Template boxSquareLongPrefab;
     eng::Template touchEffectPrefab;
+    // The battle's own judgement popup, for stages that bring none of their own.
+    eng::Ref<TextScoreBonusEffect> textScoreBonusEffectDefault;
     std::vector<eng::Ref<eng::SceneObject>> defaulBoxPos;
     eng::Ref<eng::Camera> mainCamera;
     eng::Ref<eng::SceneObject> bottom1Transform;

@@ -10,6 +10,7 @@
 #include "battle/music_controller.hpp"
 #include "battle/note_theme_data.hpp"
 #include "battle/test_map.hpp"
+#include "battle/text_score_bonus_effect.hpp"
 #include "battle/tutorial_controller.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
@@ -169,6 +170,8 @@ eng::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
         SetActive(mapData->girlFriendPlayer, false);
     }
     MapData* stage = mapData.Get();
+    if (stage && !stage->textScoreBonusEffect)
+        stage->textScoreBonusEffect = textScoreBonusEffectDefault;
     if (!stage) {
         eng::Log::Error("Game :: no stage to play on");
         co_return;

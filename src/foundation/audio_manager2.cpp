@@ -182,21 +182,21 @@ eng::AudioSourceComponent* AudioManager2::TakeSource(Pool& pool, int max, AudioG
 
 void AudioManager2::PlaySFX(std::string_view name, std::string_view path, float volume) {
     PlayOnce(PoolKind::Effects, LoadClip(AudioCategory::SFX, name, path),
-             volume > 0.0f ? volume : GetSfxVolume());
+             volume > 0.0f ? volume : GetSfxVolume(), name);
 }
 
 void AudioManager2::PlaySFX(std::shared_ptr<const eng::AudioClip> clip) {
-    PlayOnce(PoolKind::Effects, std::move(clip), GetSfxVolume());
+    PlayOnce(PoolKind::Effects, std::move(clip), GetSfxVolume(), "(no clip given)");
 }
 
 void AudioManager2::PlayVoiceClip(std::string_view name) {
-    PlayOnce(PoolKind::Voices, LoadClip(AudioCategory::Voice, name), GetVoiceVolume());
+    PlayOnce(PoolKind::Voices, LoadClip(AudioCategory::Voice, name), GetVoiceVolume(), name);
 }
 
 void AudioManager2::PlayOnce(PoolKind pool, std::shared_ptr<const eng::AudioClip> clip,
-                             float volume) {
+                             float volume, std::string_view what) {
     if (!clip) {
-        eng::Log::Warning("Not found");
+        eng::Log::Warning("Not found: {}", what);
         return;
     }
     auto* taken = pool == PoolKind::Effects ? GetAudioSourceSFX() : GetAudioSourceVoice();

@@ -110,7 +110,9 @@ private:
     eng::AudioSourceComponent* TakeSource(Pool& pool, int max, AudioGroup group);
     void SetPoolVolume(Pool& pool, float volume);
     // Plays the clip once on a source of the pool at the volume; a missing clip is only logged.
-    void PlayOnce(PoolKind pool, std::shared_ptr<const eng::AudioClip> clip, float volume);
+    // `what` names the clip in the warning when there is none.
+    void PlayOnce(PoolKind pool, std::shared_ptr<const eng::AudioClip> clip, float volume,
+                  std::string_view what);
     eng::Routine CrossFade(std::shared_ptr<const eng::AudioClip> clip);
     eng::Routine Fade(eng::Ref<eng::AudioSourceComponent> source, FadeDirection direction);
     eng::Routine LoopRange(bool isLoop, double start, double end);

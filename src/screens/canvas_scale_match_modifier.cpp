@@ -17,7 +17,7 @@ void CanvasScaleMatchModifier::Awake() {
 
 void CanvasScaleMatchModifier::Update() {
     // A phone decides once; the desktop window can be resized at any time, as the authoring
-    // preview could, so it checks every frame (nothing happens while the width stays).
+    // preview could, so it checks every frame (nothing happens while the size stays).
     if (!eng::Screen::IsMobilePlatform()) UpdateMatch();
 }
 
@@ -26,8 +26,9 @@ void CanvasScaleMatchModifier::UpdateMatch() {
     if (!scaler) return;
     const float w = static_cast<float>(eng::Screen::Width());
     const float h = static_cast<float>(eng::Screen::Height());
-    if (w == lastScreenWidth) return;
+    if (w == lastScreenWidth && h == lastScreenHeight) return;
     lastScreenWidth = w;
+    lastScreenHeight = h;
     if (w <= 0) return;
     // In float, an exact 9:16 screen gives the reference height itself (1137.7778 rounds to the
     // same float as 1920 x 640 / 1080), so it keeps following the width.

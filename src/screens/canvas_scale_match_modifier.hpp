@@ -16,6 +16,8 @@ class CanvasScaleMatchModifier : public eng::Component {
 public:
     eng::Vec2 referenceResolution{640.0f, 1137.7778f};
     float lastScreenWidth = 0;
+    // A desktop window can change its height alone, which changes its shape just as well.
+    float lastScreenHeight = 0;
     eng::Ref<eng::ui::CanvasScaler> canvasScaler;
 
     void UpdateMatch();

@@ -4,10 +4,12 @@
 #include "engine/core/template.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/image.hpp"
 
 namespace br {
 
 void ImageAnimate::Start() {
+    image = Owner().GetComponent<eng::ui::Image>();
     spriteRenderer = Owner().GetComponent<eng::SpriteRenderer>();
     if (autoPlay) Play();
 }
@@ -28,13 +30,14 @@ void ImageAnimate::SetFrame(int i) {
     const int count = static_cast<int>(spriteList.size());
     if (count == 0) return;
     const int frame = ((i % count) + count) % count;
-    if (eng::SpriteRenderer* renderer = spriteRenderer.Get())
-        renderer->SetSprite(spriteList[static_cast<std::size_t>(frame)]);
+    const std::shared_ptr<eng::Sprite>& sprite = spriteList[static_cast<std::size_t>(frame)];
+    if (eng::ui::Image* shown = image.Get()) shown->SetSprite(sprite);
+    if (eng::SpriteRenderer* renderer = spriteRenderer.Get()) renderer->SetSprite(sprite);
 }
 
 void ImageAnimate::Update() {
     const int count = static_cast<int>(spriteList.size());
-    if (count == 0 || !spriteRenderer || timeChange <= 0.0f || !isPlaying) return;
+    if (count == 0 || (!image && !spriteRenderer) || timeChange <= 0.0f || !isPlaying) return;
     if (!isLoop && index > count) return;
     timer += static_cast<float>(GetWorld().GetTime().deltaTime);
     if (timer > timeChange) {

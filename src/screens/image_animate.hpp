@@ -1,7 +1,8 @@
 #pragma once
-// A flip-book of sprites on the sprite renderer of its object: one frame every `timeChange`
-// seconds, looping or stopping on the last frame. The battle's receptors play it on taps and
-// stop it when a hold ends. Main thread only; advances in Update on scaled time.
+// A flip-book of sprites on the UI image and the sprite renderer of its object (each when there is
+// one): one frame every `timeChange` seconds, looping or stopping on the last frame. The battle's
+// receptors play it on taps and stop it when a hold ends; UI art plays it on its own. Main thread
+// only; advances in Update on scaled time.
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace eng {
 class SpriteRenderer;
 struct Sprite;
 }  // namespace eng
+namespace eng::ui {
+class Image;
+}
 
 namespace br {
 
@@ -22,6 +26,7 @@ public:
     float timeChange = 0.0f;
     bool isLoop = true;
     bool autoPlay = true;
+    eng::Ref<eng::ui::Image> image;
     eng::Ref<eng::SpriteRenderer> spriteRenderer;
     float timer = 0.0f;
     int index = 0;  // the next frame to show
@@ -29,7 +34,10 @@ public:
 
     void Start() override;
     void Update() override;
-    void RemapRefs(eng::RefRemap& remap) override { remap.Remap(spriteRenderer); }
+    void RemapRefs(eng::RefRemap& remap) override {
+        remap.Remap(image);
+        remap.Remap(spriteRenderer);
+    }
 
     void Play();
     // Stops and shows the last frame at once.

@@ -13,11 +13,15 @@ float MovingLoop::Offset(float range, float speed, float timeOffset, double t) {
     return static_cast<float>(-range + (2.0 * range) * fraction);
 }
 
-void MovingLoop::OnEnable() {
+float MovingLoop::DrawTimeOffset(float speed) {
     const float draw =
         std::uniform_real_distribution<float>(0.0f, 1.0f)(RandomUtil::SharedRandom());
     // A speed of 0 stands still; the offset then does not matter.
-    timeOffset = speed != 0.0f ? draw / speed : 0.0f;
+    return speed != 0.0f ? draw / speed : 0.0f;
+}
+
+void MovingLoop::OnEnable() {
+    timeOffset = DrawTimeOffset(speed);
 }
 
 void MovingLoop::Update() {

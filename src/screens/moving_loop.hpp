@@ -20,6 +20,8 @@ public:
 
     // The swing at game time t.
     static float Offset(float range, float speed, float timeOffset, double t);
+    // A random start along the swing: a draw from 0 to 1 divided by the speed.
+    static float DrawTimeOffset(float speed);
 };
 
 }  // namespace br

@@ -27,32 +27,16 @@ void ShowAnimationTranform::ApplyHidden() {
     eng::TweenManager& tweens = eng::Tweens();
     // A running entrance would otherwise go on moving the hidden object.
     tweens.Kill(this);
-    switch (showAnimType) {
-        case ShowAnimType::ZOOM_IN:
-            tweens.Scale(t, restScale * maxZoom, 0.0f).SetId(this);
-            break;
-        case ShowAnimType::ZOOM_OUT:
-            tweens.Scale(t, restScale * minZoom, 0.0f).SetId(this);
-            break;
-        case ShowAnimType::MOVE_FROM_BOTTOM:
-            tweens.MoveAxis(t, eng::Axis::Y, restPosition.y - maxHeight, 0.0f, eng::Space::Local)
+    if (const auto scale = HiddenZoomScale(showAnimType, restScale, maxZoom, minZoom))
+        tweens.Scale(t, *scale, 0.0f).SetId(this);
+    if (const auto offset = HiddenSlideOffset(showAnimType, maxWidth, maxHeight)) {
+        // Only the axis of the slide moves.
+        if (offset->x != 0.0f)
+            tweens.MoveAxis(t, eng::Axis::X, restPosition.x + offset->x, 0.0f, eng::Space::Local)
                 .SetId(this);
-            break;
-        case ShowAnimType::MOVE_FROM_TOP:
-            tweens.MoveAxis(t, eng::Axis::Y, restPosition.y + maxHeight, 0.0f, eng::Space::Local)
+        else
+            tweens.MoveAxis(t, eng::Axis::Y, restPosition.y + offset->y, 0.0f, eng::Space::Local)
                 .SetId(this);
-            break;
-        case ShowAnimType::MOVE_FROM_LEFT:
-            tweens.MoveAxis(t, eng::Axis::X, restPosition.x - maxWidth, 0.0f, eng::Space::Local)
-                .SetId(this);
-            break;
-        case ShowAnimType::MOVE_FROM_RIGHT:
-            tweens.MoveAxis(t, eng::Axis::X, restPosition.x + maxWidth, 0.0f, eng::Space::Local)
-                .SetId(this);
-            break;
-        case ShowAnimType::SHAKE:
-        default:
-            break;
     }
 }
 

@@ -35,6 +35,29 @@ TEST(ScreenshotTest, AHeadlessRunWritesThePngOfItsLastFrame) {
     fs::remove(file);
 }
 
+TEST(ScreenshotTest, TheWindowSizeOptionSetsThePictureSizeAndRefusesBadSizes) {
+    fs::path file =
+        fs::temp_directory_path() / ("br_sized_shot_" + std::to_string(::getpid()) + ".png");
+    std::string error;
+    auto cl = ParseCommandLine(
+        {"--headless", "--frames", "2", "--window-size", "1200x700", "--screenshot", file.string()},
+        error);
+    ASSERT_TRUE(cl) << error;
+    {
+        GameApp app(*cl);
+        EXPECT_EQ(app.Run(), 0);
+    }
+    std::optional<eng::PixelImage> shot = eng::DecodeImageFile(file);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 1200);
+    EXPECT_EQ(shot->height, 700);
+    fs::remove(file);
+    for (const char* bad : {"1200", "1200x", "x700", "63x700", "1200x9000", "12ax700", "-5x700"}) {
+        EXPECT_FALSE(ParseCommandLine({"--window-size", bad}, error)) << bad;
+        EXPECT_NE(error.find("--window-size"), std::string::npos) << bad;
+    }
+}
+
 TEST(ScreenshotTest, AnUnwritableScreenshotFailsTheRun) {
     std::string error;
     auto cl = ParseCommandLine({"--headless", "--frames", "2", "--screenshot-frame", "1",

@@ -8,9 +8,13 @@
 #include "battle/box_base.hpp"
 #include "battle/character.hpp"
 #include "battle/health_bar.hpp"
+#include "battle/map_data.hpp"
+#include "battle/text_score_bonus_effect.hpp"
 #include "battle_harness.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/particle_burst.hpp"
+#include "engine/ui/text.hpp"
 #include "foundation/game_config.hpp"
 
 namespace br::test {
@@ -164,6 +168,42 @@ TEST(Touches, ChordsOfSeveralLanesAreHitTogether) {
     battle.Step();
     EXPECT_EQ(battle.Controller().touchStateCounts[PERFECT], 2);
     EXPECT_EQ(battle.Controller().combo, 2);
+}
+
+// A stage without a judgement popup of its own shows the battle's: the PERFECT label with the
+// combo under it, and a PERFECT hit throws its burst of sparks in the lane's colour.
+TEST(Touches, APerfectHitShowsItsLabelTheComboAndTheBurst) {
+    BattleHarness battle(MakeChart({{4.0f, 1, true}, {4.5f, 2, true}}));
+    battle.Load();
+    GameController& c = battle.Controller();
+    ASSERT_NE(WaitForNote(battle, 1, 0.3f), nullptr);
+    battle.Touches().PressLane(1);
+    battle.Step();
+    battle.Touches().ReleaseLane(1);
+    const TextScoreBonusEffect* judgement = c.mapData->textScoreBonusEffect.Get();
+    ASSERT_NE(judgement, nullptr);
+    ASSERT_TRUE(judgement->gTextPerfect);
+    EXPECT_TRUE(judgement->gTextPerfect->ActiveInHierarchy());
+    EXPECT_FALSE(judgement->gTextGood->ActiveSelf());
+    EXPECT_EQ(judgement->mainText->GetText(), "");
+    int bursting = 0;
+    for (const auto& effect : c.touchEffectPool.UsedObjects())
+        if (effect)
+            if (const auto* burst = effect->GetComponent<eng::ParticleBurst>();
+                burst && burst->IsPlaying()) {
+                ++bursting;
+                EXPECT_EQ(burst->startColor, effect->GetComponent<TouchEffect>()->colorLane[1]);
+            }
+    EXPECT_EQ(bursting, 1);
+
+    ASSERT_NE(WaitForNote(battle, 2, 0.3f), nullptr);
+    battle.Touches().PressLane(2);
+    battle.Step();
+    EXPECT_EQ(judgement->mainText->GetText(), " x2");
+    EXPECT_EQ(judgement->mainText->GetColor(), judgement->colorEffectPerfect);
+    // The popup fades out and its label goes within the second.
+    battle.StepUntil([&] { return !judgement->gTextPerfect->ActiveSelf(); }, 1.1);
+    EXPECT_FALSE(judgement->gTextPerfect->ActiveSelf());
 }
 
 TEST(Touches, HoldNoteLetGoEarlyScoresTheHeldLength) {

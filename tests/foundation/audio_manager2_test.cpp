@@ -148,9 +148,12 @@ TEST_F(AudioManager2Test, MissingClipsAreLoggedAndChangeNothing) {
     const auto playing = Music().Clip();
     eng::LogCapture log;
     Manager().PlaySFX("nothing", "", -1.0f);
-    Manager().PlayVoiceClip("nothing");
+    Manager().PlayVoiceClip("no voice");
     Manager().PlaySFX(nullptr);
     EXPECT_EQ(log.Count("Not found"), 3);
+    // The warning names the clip that is missing.
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Not found: nothing"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Not found: no voice"));
     Manager().PlayBGMusic("nothing");
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Not found BGMusic: nothing"));
     audio_.Step(30);

@@ -167,12 +167,13 @@ TEST(CanvasScaleMatchModifier, FollowsTheWidthUpToNineBySixteenAndTheHeightBeyon
     Screen::Reset();
 }
 
-TEST(CanvasScaleMatchModifier, ADesktopWindowResizedToAnotherWidthChoosesAgain) {
+TEST(CanvasScaleMatchModifier, ADesktopWindowResizedToAnotherShapeChoosesAgain) {
     Screen::Reset();
     Screen::SetSize(540, 960);
     eng::World world;
     eng::SceneObject* o = world.CreateObject("Canvas");
     auto* scaler = o->AddComponent<eng::ui::CanvasScaler>();
+    scaler->SetReferenceResolution({640, 1137.7778f});
     o->AddComponent<eng::ui::Canvas>();
     auto* modifier = o->AddComponent<br::CanvasScaleMatchModifier>();
     EXPECT_EQ(scaler->MatchWidthOrHeight(), 0);
@@ -180,6 +181,16 @@ TEST(CanvasScaleMatchModifier, ADesktopWindowResizedToAnotherWidthChoosesAgain) 
     world.Step(1.0 / 60);
     EXPECT_EQ(scaler->MatchWidthOrHeight(), 1);
     EXPECT_EQ(modifier->lastScreenWidth, 1200);
+
+    // Back to portrait, then only shorter: the height alone makes the window wider than 9:16.
+    Screen::SetSize(540, 960);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(scaler->MatchWidthOrHeight(), 0);
+    Screen::SetSize(540, 600);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(scaler->MatchWidthOrHeight(), 1);
+    Vec2 size = o->GetComponent<RectTransform>()->Size();
+    EXPECT_NEAR(size.y, 1137.7778f, 0.01f);
 
     // A phone decides once, when the modifier is created.
     Screen::SetMobilePlatform(true);

@@ -9,11 +9,15 @@
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "foundation/random_util.hpp"
 #include "screens/image_animate.hpp"
 #include "screens/moving_loop.hpp"
+#include "screens/moving_lop_ui.hpp"
 #include "screens/rotation_loop.hpp"
 #include "screens/shake_random.hpp"
+#include "screens/show_animation.hpp"
 #include "screens/show_animation_tranform.hpp"
 
 namespace br {
@@ -80,6 +84,52 @@ TEST_F(MotionTest, EntranceKindsWaitHiddenAndComeBackOverTheirTime) {
     }
 }
 
+// The UI entrance moves the anchored position and waits its delay before it starts.
+TEST_F(MotionTest, UiEntrancesWaitHiddenAndComeBackAfterTheirDelay) {
+    struct Case {
+        ShowAnimType kind;
+        eng::Vec2 hiddenPosition;
+        float hiddenScale;
+    };
+    const eng::Vec2 rest{40.0f, -60.0f};
+    const std::vector<Case> cases{
+        {ShowAnimType::ZOOM_IN, rest, 5.0f},
+        {ShowAnimType::ZOOM_OUT, rest, 0.0f},
+        {ShowAnimType::MOVE_FROM_BOTTOM, {40.0f, -60.0f - 3000.0f}, 1.0f},
+        {ShowAnimType::MOVE_FROM_LEFT, {40.0f - 3000.0f, -60.0f}, 1.0f},
+        {ShowAnimType::MOVE_FROM_RIGHT, {40.0f + 3000.0f, -60.0f}, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        eng::SceneObject* o = world.CreateObject("panel");
+        o->SetActive(false);
+        auto& rect = eng::ui::RectTransform::Ensure(*o);
+        rect.SetAnchoredPosition(rest);
+        auto* show = o->AddComponent<ShowAnimation>();
+        show->showAnimType = c.kind;
+        show->delayTime = 0.3f;
+        o->SetActive(true);
+        world.Step(kFrame);
+        Seconds(0.25);  // still waiting: hidden
+        EXPECT_NEAR(rect.AnchoredPosition().x, c.hiddenPosition.x, 1e-3f);
+        EXPECT_NEAR(rect.AnchoredPosition().y, c.hiddenPosition.y, 1e-3f);
+        EXPECT_NEAR(o->GetTransform().LocalScale().x, c.hiddenScale, 1e-4f);
+        Seconds(0.6);
+        EXPECT_NEAR(rect.AnchoredPosition().x, rest.x, 1e-3f);
+        EXPECT_NEAR(rect.AnchoredPosition().y, rest.y, 1e-3f);
+        EXPECT_NEAR(o->GetTransform().LocalScale().x, 1.0f, 1e-4f);
+        o->SetActive(false);
+        world.Step(kFrame);
+        EXPECT_NEAR(rect.AnchoredPosition().x, c.hiddenPosition.x, 1e-3f);
+        EXPECT_NEAR(o->GetTransform().LocalScale().x, c.hiddenScale, 1e-4f);
+        world.DestroyImmediate(o);
+    }
+    // Without a rectangle it does nothing at all.
+    object->AddComponent<ShowAnimation>();
+    world.Step(kFrame);
+    EXPECT_EQ(object->GetTransform().LocalScale().x, 1.0f);
+}
+
 TEST_F(MotionTest, AShakeEntranceTurnsAndSettlesBack) {
     object->SetActive(false);
     object->AddComponent<ShowAnimationTranform>()->showAnimType = ShowAnimType::SHAKE;
@@ -120,6 +170,26 @@ TEST_F(MotionTest, MovingLoopSwingsTheWorldXAroundZeroWithinItsRange) {
     EXPECT_LE(high, 3.0f);
     EXPECT_LT(low, -2.9f);
     EXPECT_GT(high, 2.9f);
+}
+
+TEST_F(MotionTest, MovingLopUISwingsTheAnchoredXAroundItsAnchorWithinItsRange) {
+    auto& rect = eng::ui::RectTransform::Ensure(*object);
+    rect.SetAnchoredPosition({200.0f, 30.0f});
+    auto* loop = object->AddComponent<MovingLopUI>();
+    loop->range = 12.0f;
+    float low = 100.0f, high = -100.0f;
+    for (int i = 0; i < 600; ++i) {
+        world.Step(kFrame);
+        const eng::Vec2 p = rect.AnchoredPosition();
+        low = std::min(low, p.x);
+        high = std::max(high, p.x);
+        EXPECT_NEAR(p.x, 12.0f * std::cos((world.GetTime().time + loop->timeOffset) * 2.0), 1e-3);
+        EXPECT_EQ(p.y, 30.0f);
+    }
+    EXPECT_LT(low, -11.5f);
+    EXPECT_GT(high, 11.5f);
+    EXPECT_GE(low, -12.0f);
+    EXPECT_LE(high, 12.0f);
 }
 
 TEST_F(MotionTest, ShakeRandomWaitsTheSameDrawnPauseBeforeEveryShake) {
@@ -192,6 +262,27 @@ TEST_F(ImageAnimateTest, LoopingCyclesAndStopShowsTheLastFrameAtOnce) {
     EXPECT_FALSE(animate->isPlaying);
     animate->SetFrame(6);
     EXPECT_EQ(Shown(), "2");
+}
+
+// The flip-book plays on a UI image as it does on a sprite renderer.
+TEST_F(MotionTest, ImageAnimateFlipsTheFramesOfAUiImage) {
+    auto* image = object->AddComponent<eng::ui::Image>();
+    auto* animate = object->AddComponent<ImageAnimate>();
+    for (int i = 0; i < 3; ++i) {
+        auto s = std::make_shared<eng::Sprite>();
+        s->name = std::to_string(i);
+        animate->spriteList.push_back(s);
+    }
+    animate->timeChange = 0.1f;
+    animate->isLoop = false;
+    std::string seen;
+    for (int i = 0; i < 40; ++i) {
+        world.Step(kFrame);
+        const std::string shown = image->GetSprite() ? image->GetSprite()->name : "-";
+        if (seen.empty() || seen.back() != shown.back()) seen += shown;
+    }
+    EXPECT_EQ(seen, "-012");
+    EXPECT_FALSE(animate->isPlaying);
 }
 
 }  // namespace

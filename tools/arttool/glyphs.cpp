@@ -11,13 +11,16 @@ Shape Glyph(char character, Vec2 centre, float height, float stroke) {
     auto arc = [&](float x, float y, float radius, float from, float to) {
         return Shape::Arc(at(x, y), radius * height, from, to, stroke);
     };
+    // An upright oval outline reaching `halfWidth` of the height to each side.
+    auto ring = [&](float halfWidth) {
+        const float inner = stroke / height;
+        return Shape::Ellipse(at(0, 0), halfWidth * height, 0.5f * height)
+            .Subtract(
+                Shape::Ellipse(at(0, 0), (halfWidth - inner) * height, (0.5f - inner) * height));
+    };
     switch (character) {
-        case '0': {
-            const float inner = stroke / height;
-            return Shape::Ellipse(at(0, 0), 0.3f * height, 0.5f * height)
-                .Subtract(
-                    Shape::Ellipse(at(0, 0), (0.3f - inner) * height, (0.5f - inner) * height));
-        }
+        case '0':
+            return ring(0.3f);
         case '1':
             return line(at(0.04f, -0.5f), at(0.04f, 0.5f))
                 .Add(line(at(-0.2f, -0.3f), at(0.04f, -0.5f)))
@@ -51,6 +54,47 @@ Shape Glyph(char character, Vec2 centre, float height, float stroke) {
                 .Add(line(at(0.44f, 0.06f), at(0.44f, 0.2f)));
         case 'o':
             return arc(0, 0.17f, 0.3f, 0, 360);
+        case 'A':
+            return line(at(-0.3f, 0.5f), at(0, -0.5f))
+                .Add(line(at(0, -0.5f), at(0.3f, 0.5f)))
+                .Add(line(at(-0.17f, 0.15f), at(0.17f, 0.15f)));
+        case 'B':
+            return line(at(-0.25f, -0.5f), at(-0.25f, 0.5f))
+                .Add(line(at(-0.25f, -0.5f), at(0, -0.5f)))
+                .Add(line(at(-0.25f, -0.02f), at(0.02f, -0.02f)))
+                .Add(line(at(-0.25f, 0.5f), at(0.02f, 0.5f)))
+                .Add(arc(0, -0.26f, 0.24f, 270, 450))
+                .Add(arc(0.02f, 0.24f, 0.26f, 270, 450));
+        case 'C':
+            return ring(0.34f).Subtract(Shape::Box(at(0.3f, 0), Vec2{0.2f, 0.16f} * height));
+        case 'D':
+            return line(at(-0.25f, -0.5f), at(-0.25f, 0.5f))
+                .Add(line(at(-0.25f, -0.5f), at(-0.05f, -0.5f)))
+                .Add(line(at(-0.25f, 0.5f), at(-0.05f, 0.5f)))
+                .Add(arc(-0.05f, 0, 0.5f, 270, 450));
+        case 'E':
+            return line(at(-0.25f, -0.5f), at(-0.25f, 0.5f))
+                .Add(line(at(-0.25f, -0.5f), at(0.27f, -0.5f)))
+                .Add(line(at(-0.25f, 0), at(0.17f, 0)))
+                .Add(line(at(-0.25f, 0.5f), at(0.27f, 0.5f)));
+        case 'F':
+            return line(at(-0.25f, -0.5f), at(-0.25f, 0.5f))
+                .Add(line(at(-0.25f, -0.5f), at(0.27f, -0.5f)))
+                .Add(line(at(-0.25f, 0), at(0.17f, 0)));
+        case 'L':
+            return line(at(-0.25f, -0.5f), at(-0.25f, 0.5f))
+                .Add(line(at(-0.25f, 0.5f), at(0.27f, 0.5f)));
+        case 'O':
+            return ring(0.36f);
+        case 'P':
+            return line(at(-0.25f, -0.5f), at(-0.25f, 0.5f))
+                .Add(line(at(-0.25f, -0.5f), at(0, -0.5f)))
+                .Add(line(at(-0.25f, 0.06f), at(0, 0.06f)))
+                .Add(arc(0, -0.22f, 0.28f, 270, 450));
+        case 'R':
+            return Glyph('P', centre, height, stroke).Add(line(at(-0.02f, 0.06f), at(0.28f, 0.5f)));
+        case 'T':
+            return line(at(-0.3f, -0.5f), at(0.3f, -0.5f)).Add(line(at(0, -0.5f), at(0, 0.5f)));
         default:
             throw std::invalid_argument(std::string("no glyph for '") + character + "'");
     }

@@ -14,13 +14,13 @@ Shape Lettering(std::string_view text, Vec2 centre, float height, float stroke, 
 }
 
 void PaintLettering(Canvas& canvas, std::string_view text, Vec2 centre, float height,
-                    const Colour& fill, const Colour& outline, float outlineWidth) {
+                    const Colour& fill, const Colour& outline, float outlineWidth, float advance) {
     const float stroke = height * 0.16f;
     const float border = outlineWidth * 1.6f;
     const Vec2 drop{outlineWidth, outlineWidth * 1.4f};
-    Paint(canvas, Lettering(text, centre + drop, height, stroke, 0.92f),
+    Paint(canvas, Lettering(text, centre + drop, height, stroke, advance),
           {outline.WithAlpha(0.4f), outline.WithAlpha(0.4f), border});
-    Paint(canvas, Lettering(text, centre, height, stroke, 0.92f),
+    Paint(canvas, Lettering(text, centre, height, stroke, advance),
           {fill, outline, border, Shade(fill, -0.25f), stroke * 0.2f});
 }
 

@@ -13,6 +13,7 @@ namespace arttool {
 Shape Lettering(std::string_view text, Vec2 centre, float height, float stroke, float advance);
 
 void PaintLettering(Canvas& canvas, std::string_view text, Vec2 centre, float height,
-                    const Colour& fill, const Colour& outline, float outlineWidth);
+                    const Colour& fill, const Colour& outline, float outlineWidth,
+                    float advance = 0.92f);
 
 }  // namespace arttool

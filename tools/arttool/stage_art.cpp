@@ -31,13 +31,21 @@ SkylineLayer ReadSkyline(Fields fields, std::string name) {
     return layer;
 }
 
+// The sky's colours from its top to the horizon, over the whole canvas.
+void PaintSkyGradient(Canvas& canvas, const StageDescription& s, float w, float h) {
+    const Shape all = Shape::Box({w / 2, h / 2}, {w, h});
+    FillVertical(canvas, all, s.skyTop, s.skyMiddle, 0, h * 0.55f);
+    Shape low = Shape::Box({w / 2, h * 0.775f}, {w, h * 0.225f});
+    FillVertical(canvas, low, s.skyMiddle, s.skyHorizon, h * 0.55f, h);
+}
+
+// The backdrop frames' width (and the ground's height): wide enough to sample inside.
+constexpr int kBackdropSize = 8;
+
 Frame Sky(const StageDescription& s) {
     Frame frame{"sky0000", Canvas(s.skyWidth, s.skyHeight)};
     const float w = static_cast<float>(s.skyWidth), h = static_cast<float>(s.skyHeight);
-    const Shape all = Shape::Box({w / 2, h / 2}, {w, h});
-    FillVertical(frame.picture, all, s.skyTop, s.skyMiddle, 0, h * 0.55f);
-    Shape low = Shape::Box({w / 2, h * 0.775f}, {w, h * 0.225f});
-    FillVertical(frame.picture, low, s.skyMiddle, s.skyHorizon, h * 0.55f, h);
+    PaintSkyGradient(frame.picture, s, w, h);
     Random random(s.seed);
     for (int i = 0; i < s.stars; ++i) {
         const Vec2 at{random.Range(0, w), random.Range(0, h * 0.6f)};
@@ -304,8 +312,20 @@ StageDescription ReadStage(Fields& fields) {
     return s;
 }
 
+// What the battle draws past the art's edges: the sky's bare gradient, a few pixels wide and as
+// tall as the sky, and the floor's plain colour.
+std::vector<Frame> Backdrop(const StageDescription& s) {
+    Frame gradient{"sky gradient0000", Canvas(kBackdropSize, s.skyHeight)};
+    PaintSkyGradient(gradient.picture, s, static_cast<float>(kBackdropSize),
+                     static_cast<float>(s.skyHeight));
+    Frame ground{"ground0000", Canvas(kBackdropSize, kBackdropSize)};
+    const float g = static_cast<float>(kBackdropSize);
+    Fill(ground.picture, Shape::Box({g / 2, g / 2}, {g, g}), s.floor);
+    return {std::move(gradient), std::move(ground)};
+}
+
 std::vector<Frame> StageFrames(const StageDescription& stage) {
-    std::vector<Frame> frames;
+    std::vector<Frame> frames = Backdrop(stage);
     frames.push_back(Sky(stage));
     for (std::size_t i = 0; i < stage.skylines.size(); ++i)
         frames.push_back(Skyline(stage, stage.skylines[i], stage.seed * 31 + i + 1));

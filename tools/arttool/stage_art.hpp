@@ -3,7 +3,9 @@
 // gradient with a moon and seeded stars), "skyline far0000" and "skyline near0000" (a seeded row
 // of towers, peaked houses or domes with lit windows, or rolling hills with lit trees),
 // "floor0000" (the ground the characters stand on), "speaker0000" (the speaker the girlfriend
-// stands on) and one frame "<name>0000" per prop (a street lamp, a crate or a paper lantern).
+// stands on), one frame "<name>0000" per prop (a street lamp, a crate or a paper lantern), and
+// what the battle draws past the art's edges: "sky gradient0000" (the sky's bare gradient, a few
+// pixels wide) and "ground0000" (the floor's plain colour).
 #include <cstdint>
 #include <string>
 #include <vector>

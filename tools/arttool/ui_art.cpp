@@ -1,11 +1,17 @@
 #include "ui_art.hpp"
 
+#include <algorithm>
+#include <string_view>
+
 #include "lettering.hpp"
 #include "painter.hpp"
 #include "panel_art.hpp"
 
 namespace arttool {
 namespace {
+
+// Round capitals are wider than the digits, so words are spaced a little wider.
+constexpr float kJudgementAdvance = 1.0f;
 
 Frame HealthBar(const UiDescription& ui) {
     Frame frame{"health bar0000", Canvas(ui.barWidth, ui.barHeight)};
@@ -69,6 +75,69 @@ Frame GoCard(const UiDescription& ui) {
     return frame;
 }
 
+// A judgement word over a soft halo of its colour, sized to fit the frame whatever its length.
+Frame JudgementLabel(const UiDescription& ui, const std::string& name, std::string_view word,
+                     const Colour& colour) {
+    Frame frame{name, Canvas(ui.judgementWidth, ui.judgementHeight)};
+    const float w = static_cast<float>(ui.judgementWidth);
+    const float h = static_cast<float>(ui.judgementHeight);
+    const Vec2 c{w / 2, h / 2};
+    Fill(frame.picture, Shape::Ellipse(c, w * 0.48f, h * 0.42f), colour.WithAlpha(0.22f));
+    const float letters = static_cast<float>(word.size());
+    const float height = std::min(h * 0.6f, w * 0.86f / (letters * kJudgementAdvance));
+    PaintLettering(frame.picture, word, c, height, colour, ui.outline, ui.outlineWidth,
+                   kJudgementAdvance);
+    return frame;
+}
+
+// A four-pointed star with a round glow: white, so that the burst's colour tints it.
+Frame HitSpark(const UiDescription& ui) {
+    Frame frame{"hit spark0000", Canvas(ui.sparkSize, ui.sparkSize)};
+    const float s = static_cast<float>(ui.sparkSize);
+    const Vec2 c{s / 2, s / 2};
+    Fill(frame.picture, Shape::Circle(c, s * 0.3f), ui.light.WithAlpha(0.35f));
+    const float tip = s * 0.48f, waist = s * 0.1f;
+    Fill(frame.picture,
+         Shape::Polygon({c + Vec2{0, -tip}, c + Vec2{waist, -waist}, c + Vec2{tip, 0},
+                         c + Vec2{waist, waist}, c + Vec2{0, tip}, c + Vec2{-waist, waist},
+                         c + Vec2{-tip, 0}, c + Vec2{-waist, -waist}}),
+         ui.light);
+    return frame;
+}
+
+// A round button with an icon: a heart for health, a down or up chevron pair for speed. `shrink`
+// draws it smaller in the same frame (the second frame of the beating heart).
+Frame BoostIcon(const UiDescription& ui, const std::string& name, int kind, const Colour& colour,
+                float shrink = 1.0f) {
+    Frame frame{name, Canvas(ui.boostSize, ui.boostSize)};
+    const float s = static_cast<float>(ui.boostSize) * shrink;
+    const Vec2 c{ui.boostSize / 2.0f, ui.boostSize / 2.0f};
+    Paint(frame.picture, Shape::Circle(c, s / 2 - ui.outlineWidth - 2),
+          {colour, ui.outline, ui.outlineWidth, Shade(colour, -0.3f), s * 0.04f});
+    const Look icon{ui.light, ui.outline, ui.outlineWidth * 0.6f};
+    if (kind == 0) {
+        const float r = s * 0.12f;
+        Paint(frame.picture,
+              Shape::Circle(c + Vec2{-r, -r * 0.4f}, r)
+                  .Add(Shape::Circle(c + Vec2{r, -r * 0.4f}, r))
+                  .Add(Shape::Polygon({c + Vec2{-r * 1.95f, -r * 0.1f},
+                                       c + Vec2{r * 1.95f, -r * 0.1f}, c + Vec2{0, r * 2.1f}})),
+              icon);
+        return frame;
+    }
+    // Chevrons pointing down (slower) or up (faster); y grows downwards.
+    const float d = kind == 1 ? 1.0f : -1.0f;
+    const float half = s * 0.16f, rise = s * 0.1f, stroke = s * 0.045f;
+    Shape chevrons;
+    for (float offset : {-s * 0.09f, s * 0.09f}) {
+        const Vec2 tip = c + Vec2{0, offset + d * rise / 2};
+        chevrons.Add(Shape::Capsule(tip + Vec2{-half, -d * rise}, tip, stroke))
+            .Add(Shape::Capsule(tip, tip + Vec2{half, -d * rise}, stroke));
+    }
+    Paint(frame.picture, chevrons, icon);
+    return frame;
+}
+
 }  // namespace
 
 UiDescription ReadUi(Fields& fields) {
@@ -102,6 +171,21 @@ UiDescription ReadUi(Fields& fields) {
     ui.goCard = countdown.ColourOf("goCard");
     ui.goText = countdown.ColourOf("goText");
     countdown.Finish();
+    Fields judgement = fields.Object("judgement");
+    std::tie(ui.judgementWidth, ui.judgementHeight) = judgement.Size("size", 32, 1024);
+    const char* judgementKeys[] = {"perfect", "good", "cool", "bad"};
+    for (int i = 0; i < 4; ++i)
+        ui.judgementColours[i] = judgement.ColourOf(judgementKeys[i]);
+    judgement.Finish();
+    ui.sparkSize = fields.Integer("sparkSize", 64);
+    if (ui.sparkSize < 8 || ui.sparkSize > 256) fields.Fail("sparkSize", "expected 8 to 256");
+    Fields boost = fields.Object("boost");
+    ui.boostSize = boost.Integer("size", 96);
+    if (ui.boostSize < 32 || ui.boostSize > 512) boost.Fail("size", "expected 32 to 512");
+    const char* boostKeys[] = {"health", "slow", "fast"};
+    for (int i = 0; i < 3; ++i)
+        ui.boostColours[i] = boost.ColourOf(boostKeys[i]);
+    boost.Finish();
     return ui;
 }
 
@@ -116,6 +200,18 @@ std::vector<Frame> UiFrames(const UiDescription& ui) {
     frames.push_back(CountdownDigit(ui, "countdown two0000", '2', ui.countdownColours[1]));
     frames.push_back(CountdownDigit(ui, "countdown one0000", '1', ui.countdownColours[2]));
     frames.push_back(GoCard(ui));
+    const char* judgements[][2] = {{"judgement perfect0000", "PERFECT"},
+                                   {"judgement good0000", "GOOD"},
+                                   {"judgement cool0000", "COOL"},
+                                   {"judgement bad0000", "BAD"}};
+    for (int i = 0; i < 4; ++i)
+        frames.push_back(
+            JudgementLabel(ui, judgements[i][0], judgements[i][1], ui.judgementColours[i]));
+    frames.push_back(HitSpark(ui));
+    const char* boosts[] = {"boost health0000", "boost slow0000", "boost fast0000"};
+    for (int i = 0; i < 3; ++i)
+        frames.push_back(BoostIcon(ui, boosts[i], i, ui.boostColours[i]));
+    frames.push_back(BoostIcon(ui, "boost health0001", 0, ui.boostColours[0], 0.86f));
     return frames;
 }
 

@@ -3,7 +3,10 @@
 // "health bar player0000" and "health bar opponent0000" (the two sides' fills, the size of the
 // track), "pause button0000", "result panel0000" (the result panel's background), and the
 // countdown cards "countdown three0000", "countdown two0000", "countdown one0000" and
-// "countdown go0000", drawn as shapes. The judgement words are left to the text renderer.
+// "countdown go0000", drawn as shapes; the judgement labels "judgement perfect0000",
+// "judgement good0000", "judgement cool0000" and "judgement bad0000"; "hit spark0000", a white
+// star that the hit burst tints; and the boost buttons' icons "boost health0000",
+// "boost slow0000" and "boost fast0000", with "boost health0001", the heart a beat smaller.
 #include <string>
 #include <vector>
 
@@ -25,6 +28,11 @@ struct UiDescription {
     Colour countdownColours[3];  // for "3", "2" and "1"
     int goWidth = 0, goHeight = 0;
     Colour goCard, goText;
+    int judgementWidth = 0, judgementHeight = 0;
+    Colour judgementColours[4];  // PERFECT, GOOD, COOL, BAD
+    int sparkSize = 0;
+    int boostSize = 0;
+    Colour boostColours[3];  // health, slow, fast
 };
 
 UiDescription ReadUi(Fields& fields);

@@ -28,6 +28,8 @@ Side ParseSide(std::string_view name);
 
 enum class Wave { Saw, Square, Triangle };
 
+Wave ParseWave(std::string_view name);  // "saw", "square" or "triangle"
+
 // One drum groove bar: a string per drum, one character per sixteenth, 'x' a hit, '.' a rest.
 struct Groove {
     std::string kick, snare, hat, openHat;

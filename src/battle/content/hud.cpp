@@ -1,5 +1,7 @@
 #include "battle/content/hud.hpp"
 
+#include "battle/content/hud_builder.hpp"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include "battle/health_bar.hpp"
 #include "battle/music_time_bar.hpp"
 #include "battle/replay_game.hpp"
+#include "battle/text_score_bonus_effect.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/world.hpp"
@@ -30,85 +33,7 @@ namespace br {
 namespace {
 
 using eng::Vec2;
-using eng::ui::HorizontalAlignment;
-using eng::ui::VerticalAlignment;
-
-constexpr Vec2 kReference{640.0f, 1137.7778f};
-constexpr int kHudSortingOrder = 10;
-const eng::Color kOverlay{0.0f, 0.0f, 0.0f, 0.7f};
-const eng::Color kButtonColour{0.16f, 0.18f, 0.3f, 0.95f};
-const eng::Color kPlayerColour{0.3f, 0.85f, 0.45f, 1.0f};
-const eng::Color kOpponentColour{0.9f, 0.3f, 0.3f, 1.0f};
-
-struct Place {
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 position{};
-    Vec2 size{100.0f, 100.0f};
-};
-
-constexpr Place kFill{{0.0f, 0.0f}, {1.0f, 1.0f}, {}, {}};
-
-class HudBuilder {
-public:
-    explicit HudBuilder(eng::World& world) : world_(world) {
-        sheet_ = eng::Resources::Load<eng::SpriteAtlas>("ui/battle/sheet");
-    }
-
-    eng::SceneObject* Object(std::string name, eng::SceneObject* parent, const Place& place) {
-        eng::SceneObject* o = world_.CreateObject(std::move(name), parent);
-        auto& rect = eng::ui::RectTransform::Ensure(*o);
-        rect.SetAnchors(place.anchorMin, place.anchorMax);
-        rect.SetSizeDelta(place.size);
-        rect.SetAnchoredPosition(place.position);
-        return o;
-    }
-
-    // An image of a frame of the sheet, or of a plain colour without the sheet.
-    eng::ui::Image* Image(std::string name, eng::SceneObject* parent, const Place& place,
-                          const char* frame, eng::Color fallback) {
-        auto* image = Object(std::move(name), parent, place)->AddComponent<eng::ui::Image>();
-        std::shared_ptr<eng::Sprite> sprite = sheet_ && frame ? sheet_->Find(frame) : nullptr;
-        image->SetSprite(sprite);
-        image->SetColor(sprite ? eng::Color::White() : fallback);
-        return image;
-    }
-
-    eng::ui::Text* Text(std::string name, eng::SceneObject* parent, const Place& place, float size,
-                        HorizontalAlignment align = HorizontalAlignment::Center) {
-        auto* text = Object(std::move(name), parent, place)->AddComponent<eng::ui::Text>();
-        text->SetFontSize(size);
-        text->SetAlignment(align, VerticalAlignment::Middle);
-        text->SetRaycastTarget(false);
-        return text;
-    }
-
-    eng::ui::Button* Button(std::string name, eng::SceneObject* parent, const Place& place,
-                            const std::string& label, std::function<void()> onClick) {
-        eng::ui::Image* image = Image(name, parent, place, nullptr, kButtonColour);
-        auto* button = image->Owner().AddComponent<eng::ui::Button>();
-        if (!label.empty()) Text(name + "Label", &image->Owner(), kFill, 26.0f)->SetText(label);
-        if (onClick) button->onClick.AddListener(std::move(onClick));
-        return button;
-    }
-
-    // A dimmed full-screen panel that takes every press while it is up; hidden.
-    eng::SceneObject* Overlay(std::string name, eng::SceneObject* parent) {
-        eng::SceneObject& o = Image(std::move(name), parent, kFill, nullptr, kOverlay)->Owner();
-        o.SetActive(false);
-        return &o;
-    }
-
-    eng::World& world_;
-    std::shared_ptr<eng::SpriteAtlas> sheet_;
-};
-
-// Calls an operation of the battle controller, when there is one.
-std::function<void()> OnController(void (GameController::*operation)()) {
-    return [operation] {
-        if (GameController* controller = GameController::THIS.Get()) (controller->*operation)();
-    };
-}
+using namespace hud;
 
 HealthBar* BuildHealthBar(HudBuilder& b, eng::SceneObject* root) {
     eng::ui::Image* frame =
@@ -143,14 +68,15 @@ HealthBar* BuildHealthBar(HudBuilder& b, eng::SceneObject* root) {
                              nullptr, kPlayerColour);
     health->myIcon->SetRaycastTarget(false);
     health->opIcon->SetRaycastTarget(false);
+    // Under the bar's right end: beside it, an icon pushed to the end would cover it.
     health->txtHealth =
-        b.Text("TxtHealth", bar, {{1.0f, 0.5f}, {1.0f, 0.5f}, {40, 0}, {70, 36}}, 22.0f);
+        b.Text("TxtHealth", bar, {{1.0f, 0.5f}, {1.0f, 0.5f}, {-35, -66}, {70, 28}}, 22.0f);
     return health;
 }
 
 MusicTimeBar* BuildTimeBar(HudBuilder& b, eng::SceneObject* root) {
     eng::SceneObject* o =
-        b.Object("MusicTimeBar", root, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0, -40}, {400, 14}});
+        b.Object("MusicTimeBar", root, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0, -34}, {240, 14}});
     auto* bar = o->AddComponent<MusicTimeBar>();
     b.Image("Track", o, kFill, nullptr, {1.0f, 1.0f, 1.0f, 0.25f});
     eng::SceneObject* fillArea = b.Object("FillArea", o, kFill);
@@ -159,32 +85,18 @@ MusicTimeBar* BuildTimeBar(HudBuilder& b, eng::SceneObject* root) {
     slider->SetInteractable(false);
     slider->SetFillRect(fill->GetRectTransform());
     bar->sliderTime = slider;
+    // The times stand under the bar, clear of the pause button and the tutorial's skip on the
+    // corners of the same row.
     bar->txtTimeLeft =
-        b.Text("TxtTimeLeft", o, {{1.0f, 0.5f}, {1.0f, 0.5f}, {50, 0}, {90, 30}}, 20.0f);
-    bar->txtTime = b.Text("TxtTime", o, {{0.0f, 0.5f}, {0.0f, 0.5f}, {-50, 0}, {90, 30}}, 20.0f);
+        b.Text("TxtTimeLeft", o, {{0.5f, 0.0f}, {0.5f, 0.0f}, {55, -20}, {110, 28}}, 20.0f);
+    bar->txtTime = b.Text("TxtTime", o, {{0.5f, 0.0f}, {0.5f, 0.0f}, {-55, -20}, {110, 28}}, 20.0f);
     eng::ui::Button* skip =
-        b.Button("ButtonSkipTime", o, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, -30}, {120, 36}}, "+10 s",
+        b.Button("ButtonSkipTime", o, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, -62}, {120, 36}}, "+10 s",
                  [bar = eng::Ref<MusicTimeBar>(bar)] {
                      if (bar) bar->OnBtnSkipTimeClick();
                  });
     bar->buttonSkipTime = skip;
     return bar;
-}
-
-eng::SceneObject* BuildPauseMenu(HudBuilder& b, eng::SceneObject* root, GameUI* ui) {
-    eng::SceneObject* panel = b.Overlay("PausePanel", root);
-    b.Text("Title", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 160}, {400, 80}}, 54.0f)
-        ->SetText("Paused");
-    const eng::Ref<GameUI> hud = ui;
-    const eng::Ref<eng::SceneObject> self = panel;
-    b.Button("BtnResume", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {260, 70}}, "Resume",
-             [hud, self] {
-                 if (hud) hud->OnPauseScreenPlayButtonClick(self.Get());
-             });
-    b.Button("BtnExit", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -80}, {260, 70}}, "Exit", [hud] {
-        if (hud) hud->OnPauseScreenExitButtonClick();
-    });
-    return panel;
 }
 
 eng::SceneObject* BuildCountDown(HudBuilder& b, eng::SceneObject* root, GameUI* ui) {
@@ -210,65 +122,51 @@ eng::SceneObject* BuildCountDown(HudBuilder& b, eng::SceneObject* root, GameUI* 
     return count;
 }
 
-eng::SceneObject* BuildResultPanel(HudBuilder& b, eng::SceneObject* root) {
-    eng::SceneObject* screen = b.Overlay("GameResult", root);
-    eng::ui::Image* panel =
-        b.Image("Panel", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {480, 640}},
-                "result panel0000", {0.12f, 0.1f, 0.22f, 1.0f});
-    auto* result = screen->AddComponent<GameResultPanel>();
-    eng::ui::Text* text = b.Text("TxtResult", &panel->Owner(),
-                                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {420, 300}}, 26.0f);
-    text->SetLineSpacing(1.3f);
-    result->txtResult = text;
-    eng::SceneObject* banner =
-        b.Object("Banner", screen, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, 60}, {480, 80}});
-    result->banner = banner->AddComponent<BannerAds>();
-    banner->SetActive(false);
-    const float y = -170.0f;
-    b.Button("BtnReplay", &panel->Owner(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {-140, y}, {130, 64}},
-             "Replay", OnController(&GameController::ReplayLevel));
-    b.Button("BtnHome", &panel->Owner(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {130, 64}}, "Home",
-             OnController(&GameController::GoToHome));
-    b.Button("BtnNext", &panel->Owner(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {140, y}, {130, 64}}, "Next",
-             OnController(&GameController::NextLevel));
-    return screen;
-}
-
-eng::SceneObject* BuildReplayScreen(HudBuilder& b, eng::SceneObject* root) {
-    eng::SceneObject* screen = b.Overlay("ReplayScreen", root);
-    // The offer starts when it is shown, so its countdown must exist when it wakes.
-    b.Text("Title", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 180}, {500, 80}}, 48.0f)
-        ->SetText("Revive?");
-    eng::ui::Text* seconds =
-        b.Text("TxtCountDown", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {200, 160}}, 120.0f);
-    auto* countDown = seconds->Owner().AddComponent<TimeCountDown>();
-    countDown->text = seconds;
-    auto* offer = screen->AddComponent<ReplayGame>();
-    offer->txtCountDown = countDown;
-    b.Button("BtnNoThanks", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -140}, {260, 64}}, "No thanks",
-             [offer = eng::Ref<ReplayGame>(offer)] {
-                 if (offer) offer->Skip();
-             });
-    return screen;
-}
-
-eng::SceneObject* BuildGameOver(HudBuilder& b, eng::SceneObject* root, GameUI* ui) {
-    eng::SceneObject* screen = b.Overlay("GameOver", root);
-    auto* over = screen->AddComponent<GameOverController>();
-    eng::ui::Text* title =
-        b.Text("GameOverArt", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 180}, {560, 120}}, 72.0f);
-    title->SetText("GAME OVER");
-    title->SetColor(kOpponentColour);
-    over->listGameOverObject.emplace_back(&title->Owner());
-    const eng::Ref<GameUI> hud = ui;
-    b.Button("BtnReplay", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {-100, -40}, {170, 70}}, "Replay",
-             [hud] {
-                 if (hud) hud->OnBtnReplayClick();
-             });
-    b.Button("BtnHome", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {100, -40}, {170, 70}}, "Home", [hud] {
-        if (hud) hud->OnBtnHomeClick();
-    });
-    return screen;
+// The judgement popup over the lanes: the label of each judgement drawn by the art tool (or its
+// word, without the sheet) and the combo under it in the judgement's colour.
+TextScoreBonusEffect* BuildJudgement(HudBuilder& b, eng::SceneObject* root) {
+    eng::SceneObject* popup =
+        b.Object("Judgement", root, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, 430}, {300, 140}});
+    auto* effect = popup->AddComponent<TextScoreBonusEffect>();
+    const struct {
+        const char* frame;
+        const char* word;
+        eng::Color colour;
+        eng::Ref<eng::SceneObject> TextScoreBonusEffect::*label;
+        eng::Color TextScoreBonusEffect::*combo;
+    } judgements[] = {
+        {"judgement perfect0000", "PERFECT", kPerfectColour, &TextScoreBonusEffect::gTextPerfect,
+         &TextScoreBonusEffect::colorEffectPerfect},
+        {"judgement good0000", "GOOD", kGoodColour, &TextScoreBonusEffect::gTextGood,
+         &TextScoreBonusEffect::colorEffectGood},
+        {"judgement cool0000", "COOL", kCoolColour, &TextScoreBonusEffect::gTextCool,
+         &TextScoreBonusEffect::colorEffectCool},
+        {"judgement bad0000", "BAD", kBadColour, &TextScoreBonusEffect::gTextBad,
+         &TextScoreBonusEffect::colorEffectBad},
+    };
+    const Place label{{0.5f, 1.0f}, {0.5f, 1.0f}, {0, -41}, {300, 82}};
+    for (const auto& j : judgements) {
+        eng::SceneObject* shown = nullptr;
+        if (b.sheet_ && b.sheet_->Find(j.frame)) {
+            eng::ui::Image* image = b.Image(j.word, popup, label, j.frame, j.colour);
+            image->SetRaycastTarget(false);
+            shown = &image->Owner();
+        } else {
+            eng::ui::Text* word = b.Text(j.word, popup, label, 52.0f);
+            word->SetText(j.word);
+            word->SetColor(j.colour);
+            word->SetStyle(eng::ui::FontStyle::Bold);
+            shown = &word->Owner();
+        }
+        shown->SetActive(false);
+        effect->*j.label = shown;
+        effect->*j.combo = j.colour;
+    }
+    eng::ui::Text* combo =
+        b.Text("TxtCombo", popup, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, 26}, {300, 52}}, 40.0f);
+    combo->SetStyle(eng::ui::FontStyle::Bold);
+    effect->mainText = combo;
+    return effect;
 }
 
 }  // namespace
@@ -284,7 +182,7 @@ BattleHud BuildBattleHud(eng::World& world) {
 
     HealthBar* health = BuildHealthBar(b, root);
     eng::ui::Text* info =
-        b.Text("TextInfo", root, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, 80}, {620, 70}}, 20.0f);
+        b.Text("TextInfo", root, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, 40}, {620, 56}}, 20.0f);
     ui->textInfo = info;
     MusicTimeBar* timeBar = BuildTimeBar(b, root);
     eng::SceneObject* pausePanel = BuildPauseMenu(b, root, ui);
@@ -306,17 +204,18 @@ BattleHud BuildBattleHud(eng::World& world) {
     ui->gButtonSkip = &skip->Owner();
     // The tutorial's own skip; the tutorial binds what it calls.
     eng::ui::Button* skipTutorial =
-        b.Button("ButtonSkipTutorial", root, {{0.0f, 1.0f}, {0.0f, 1.0f}, {110, -60}, {190, 60}},
+        b.Button("ButtonSkipTutorial", root, {{0.0f, 1.0f}, {0.0f, 1.0f}, {100, -60}, {170, 60}},
                  "Skip tutorial", nullptr);
     skipTutorial->Owner().SetActive(false);
     ui->gButtonSkipTutorial = &skipTutorial->Owner();
 
+    TextScoreBonusEffect* judgement = BuildJudgement(b, root);
     ui->gStartGameCountDown = BuildCountDown(b, root, ui);
     ui->listStartGame = {&health->Owner(), &info->Owner(), &timeBar->Owner(), &pauseImage->Owner()};
     ui->gGameResult = BuildResultPanel(b, root);
     ui->gReplayScreen = BuildReplayScreen(b, root);
     ui->gGameOver = BuildGameOver(b, root, ui);
-    return {ui, health};
+    return {ui, health, judgement};
 }
 
 }  // namespace br

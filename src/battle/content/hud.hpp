@@ -1,7 +1,8 @@
 #pragma once
 // The battle HUD built by code, on a canvas over the stage: the health bar with its icons, the
 // score line, the song progress bar, the pause button and menu, the skip buttons, the start
-// count, and the three end screens (result, revive offer, game over) with their buttons. Its art
+// count, the judgement popup with the combo, and the three end screens (result, revive offer,
+// game over) with their buttons and the boost buttons for the next song. Its art
 // is the battle interface sheet ("ui/battle/sheet"); without the sheet the HUD draws in plain
 // colours. Main thread only.
 namespace eng {
@@ -12,10 +13,13 @@ namespace br {
 
 class GameUI;
 class HealthBar;
+class TextScoreBonusEffect;
 
 struct BattleHud {
     GameUI* ui = nullptr;
     HealthBar* healthBar = nullptr;
+    // The judgement popup over the lanes, for stages without one of their own.
+    TextScoreBonusEffect* judgement = nullptr;
 };
 
 BattleHud BuildBattleHud(eng::World& world);

@@ -1,6 +1,7 @@
 #include "battle/content/stage_templates.hpp"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "battle/content/character_templates.hpp"
 #include "battle/content/content_art.hpp"
 #include "battle/content/note_skin_templates.hpp"
+#include "battle/content/stage_backdrop.hpp"
 #include "battle/content/stage_effects_templates.hpp"
 #include "battle/map_data.hpp"
 #include "engine/audio/audio_clip.hpp"
@@ -39,17 +41,18 @@ struct Stage {
     CastMember opponent;
 };
 
-void PlaceSprite(eng::SceneObject& root, const StageDescription& d, const StageSprite& s) {
+PlacedLayer PlaceSprite(eng::SceneObject& root, const StageDescription& d, const StageSprite& s) {
     // A negative x scale mirrors the frame.
     eng::SceneObject* object = Child(root, s.name, {s.position.x, s.position.y, 0.0f},
                                      {std::fabs(s.scale.x), s.scale.y, 1.0f});
-    for (eng::SpriteRenderer* tile :
-         DrawTiled(*object, AtDensity(Frame(d.art, s.frame), d.pixelsPerUnit), s.sortingOrder))
+    std::shared_ptr<eng::Sprite> sprite = AtDensity(Frame(d.art, s.frame), d.pixelsPerUnit);
+    for (eng::SpriteRenderer* tile : DrawTiled(*object, sprite, s.sortingOrder))
         tile->SetFlipX(s.scale.x < 0.0f);
     // The battle moves the backdrop rather than the camera: a sprite keeping `parallax` of the
     // camera's movement moves by (parallax - 1) of the backdrop's step on top of it.
     if (s.parallax != 1.0f)
         object->AddComponent<ParallaxBackground>()->parallaxEffectMultiplier = s.parallax - 1.0f;
+    return {object, s.frame, std::move(sprite), s.sortingOrder};
 }
 
 Character* PlaceCharacter(eng::SceneObject& root, const char* name, const CastMember& member) {
@@ -77,8 +80,10 @@ void BuildStage(eng::SceneObject& root, const Stage& stage) {
     const StageDescription& d = stage.description;
     auto* data = root.AddComponent<MapData>();
     root.AddComponent<AnimationTool>();
+    std::vector<PlacedLayer> layers;
     for (const StageSprite& layer : d.layers)
-        PlaceSprite(root, d, layer);
+        layers.push_back(PlaceSprite(root, d, layer));
+    AddStageBackdrop(d.art, d.pixelsPerUnit, layers);
     for (const StageSprite& object : d.objects)
         PlaceSprite(root, d, object);
 

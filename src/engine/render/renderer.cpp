@@ -38,6 +38,8 @@ std::unique_ptr<Renderer> Renderer::CreateSoftware(int width, int height) {
 }
 
 Renderer::~Renderer() {
+    // Whoever owns the device destroys it right after this object.
+    Texture::ReleaseDeviceTextures(device_);
     if (ownsDevice_) SDL_DestroyRenderer(device_);
     if (ownedSurface_) SDL_FreeSurface(ownedSurface_);
 }

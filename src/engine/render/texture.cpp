@@ -2,9 +2,27 @@
 
 #include <SDL2/SDL.h>
 
+#include <mutex>
+#include <unordered_set>
+
 #include "engine/core/log.hpp"
 
 namespace eng {
+namespace {
+
+// The textures that hold a device texture. Uploads happen on the main thread, but the last
+// holder of a texture may let it go on a loading thread, hence the lock.
+struct DeviceTextures {
+    std::mutex lock;
+    std::unordered_set<Texture*> textures;
+};
+
+DeviceTextures& Uploaded() {
+    static DeviceTextures uploaded;
+    return uploaded;
+}
+
+}  // namespace
 
 std::uint32_t PixelImage::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
@@ -17,7 +35,31 @@ Texture::Texture(std::string name, PixelImage pixels, TexturePixels keep)
     : name_(std::move(name)), pixels_(std::move(pixels)), keep_(keep) {}
 
 Texture::~Texture() {
-    if (device_) SDL_DestroyTexture(device_);
+    DropDevice();
+}
+
+void Texture::DropDevice() {
+    if (!device_) return;
+    SDL_DestroyTexture(device_);
+    device_ = nullptr;
+    DeviceTextures& uploaded = Uploaded();
+    const std::lock_guard guard(uploaded.lock);
+    uploaded.textures.erase(this);
+}
+
+void Texture::ReleaseDeviceTextures(SDL_Renderer* renderer) {
+    DeviceTextures& uploaded = Uploaded();
+    const std::lock_guard guard(uploaded.lock);
+    for (auto it = uploaded.textures.begin(); it != uploaded.textures.end();) {
+        Texture* t = *it;
+        if (t->deviceOwner_ != renderer) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(t->device_);
+        t->device_ = nullptr;
+        it = uploaded.textures.erase(it);
+    }
 }
 
 SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer) {
@@ -29,8 +71,7 @@ SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer) {
             return device_;
         }
     }
-    if (device_) SDL_DestroyTexture(device_);
-    device_ = nullptr;
+    DropDevice();
     deviceOwner_ = renderer;
     if (pixels_.width <= 0 || pixels_.height <= 0) return nullptr;
     if (pixels_.rgba.empty()) {
@@ -50,6 +91,11 @@ SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer) {
     deviceHeight_ = pixels_.height;
     deviceVersion_ = version_;
     SDL_SetTextureBlendMode(device_, SDL_BLENDMODE_BLEND);
+    {
+        DeviceTextures& uploaded = Uploaded();
+        const std::lock_guard guard(uploaded.lock);
+        uploaded.textures.insert(this);
+    }
     if (keep_ == TexturePixels::FreedOnUpload) std::vector<std::uint8_t>().swap(pixels_.rgba);
     return device_;
 }

@@ -48,8 +48,15 @@ public:
 
     // The device texture for this renderer, made on first use (main thread).
     SDL_Texture* DeviceTexture(SDL_Renderer* renderer);
+    bool OnDevice() const { return device_ != nullptr; }
+
+    // Destroys every device texture made for the renderer, which is about to go: textures are
+    // held by sprites and resources that can outlive it, and a device texture must not.
+    static void ReleaseDeviceTextures(SDL_Renderer* renderer);
 
 private:
+    void DropDevice();
+
     std::string name_;
     PixelImage pixels_;
     SDL_Texture* device_ = nullptr;

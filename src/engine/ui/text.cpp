@@ -163,7 +163,8 @@ void Text::Draw(const DrawContext& context) {
     float s = context.pixelScale;
     float w = static_cast<float>(cache_.texture->Width()) / s;
     float h = static_cast<float>(cache_.texture->Height()) / s;
-    Rect quad{block.x - kRasterMargin / s, block.y + block.height - h, w, h};
+    // The raster starts above the block by the ink that reaches over its top.
+    Rect quad{block.x - kRasterMargin / s, block.y + block.height + l.inkAbove / s - h, w, h};
     // The texture already has the colour's red, green and blue; only alpha is left to apply.
     context.renderer.DrawQuad(cache_.texture.get(), {0, 0, 1, 1}, ScreenQuad(quad, context),
                               Color{1, 1, 1, color.a});

@@ -30,6 +30,25 @@ float Measure(TTF_Font* font, std::string_view text) {
     return static_cast<float>(w);
 }
 
+struct Ink {
+    float ascent = 0;
+    float descent = 0;
+};
+
+// The ink of a text's glyphs about the baseline, from their outlines' boxes.
+Ink InkOf(TTF_Font* font, std::string_view text) {
+    Ink ink;
+    for (std::size_t at = 0; at < text.size(); at = NextCodepoint(text, at)) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphMetrics32(font, CodepointAt(text, at), &minx, &maxx, &miny, &maxy, &advance) !=
+            0)
+            continue;
+        ink.ascent = std::max(ink.ascent, static_cast<float>(maxy));
+        ink.descent = std::max(ink.descent, static_cast<float>(-miny));
+    }
+    return ink;
+}
+
 enum class PieceKind { Word, Space, Newline };
 
 struct Piece {
@@ -177,6 +196,9 @@ private:
             if (TTF_Font* f = FontLibrary::Get(s.pixelSize, s.style)) {
                 ascent = std::max(ascent, static_cast<float>(TTF_FontAscent(f)));
                 skip = std::max(skip, static_cast<float>(TTF_FontLineSkip(f)));
+                const Ink ink = InkOf(f, s.text);
+                line_.inkAscent = std::max(line_.inkAscent, ink.ascent);
+                line_.inkDescent = std::max(line_.inkDescent, ink.descent);
             }
         if (skip == 0 && baseFont_) {
             ascent = static_cast<float>(TTF_FontAscent(baseFont_));
@@ -185,9 +207,13 @@ private:
         line_.ascent = ascent;
         line_.height = skip * options_.lineSpacing;
         line_.top = layout_.height;
+        const float baseline = std::round(line_.top + ascent);
+        layout_.inkAbove = std::max(layout_.inkAbove, std::ceil(line_.inkAscent - baseline));
+        inkBottom_ = std::max(inkBottom_, baseline + line_.inkDescent);
         line_.begin = lineBegin_;
         line_.end = nextBegin;
         layout_.height += line_.height;
+        layout_.inkBelow = std::max(0.0f, std::ceil(inkBottom_ - std::ceil(layout_.height)));
         layout_.width = std::max(layout_.width, line_.width);
         layout_.lines.push_back(std::move(line_));
         line_ = TextLine{};
@@ -216,6 +242,7 @@ private:
     std::size_t lastRun_ = 0;
     std::size_t lineBegin_ = 0;
     float x_ = 0;
+    float inkBottom_ = 0;  // the lowest ink so far, from the block's top
 };
 
 bool OnlySpaces(std::string_view text) {
@@ -261,8 +288,10 @@ PixelImage RasterizeText(const TextLayout& layout, Color baseColor) {
     PixelImage image;
     // A pixel of room on each side for glyphs that lean out of their advance (italics).
     image.width = static_cast<int>(std::ceil(layout.width)) + 2;
-    image.height = static_cast<int>(std::ceil(layout.height));
-    if (layout.width <= 0 || image.height <= 0) return {};
+    const int above = static_cast<int>(layout.inkAbove);
+    image.height =
+        static_cast<int>(std::ceil(layout.height)) + above + static_cast<int>(layout.inkBelow);
+    if (layout.width <= 0 || layout.height <= 0) return {};
     image.rgba.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
     const SDL_Color white{255, 255, 255, 255};
     for (const TextLine& line : layout.lines)
@@ -276,7 +305,11 @@ PixelImage RasterizeText(const TextLayout& layout, Color baseColor) {
             SDL_FreeSurface(rendered);
             if (!rgba) continue;
             Color c = s.color.value_or(Color{baseColor.r, baseColor.g, baseColor.b, 1});
-            int top = static_cast<int>(std::lround(line.top + line.ascent)) - TTF_FontAscent(font);
+            // The glyphs are drawn with their baseline at the font's ascent, lowered by the ink
+            // of any glyph that reaches above it.
+            const int ascent = TTF_FontAscent(font);
+            const int rise = std::max(0, static_cast<int>(InkOf(font, s.text).ascent) - ascent);
+            int top = static_cast<int>(std::lround(line.top + line.ascent)) + above - ascent - rise;
             Composite(image, rgba, static_cast<int>(std::lround(s.x)) + 1, top, c);
             SDL_FreeSurface(rgba);
         }

@@ -35,6 +35,10 @@ struct TextLine {
     float top = 0;     // from the top of the block
     float ascent = 0;  // top of the line to its baseline
     float height = 0;
+    // How far the glyphs' ink reaches above and below the baseline; a capital with stacked marks
+    // reaches above the font's ascent.
+    float inkAscent = 0;
+    float inkDescent = 0;
     std::size_t begin = 0;  // byte offsets in the text without markup
     std::size_t end = 0;
 };
@@ -43,6 +47,9 @@ struct TextLayout {
     std::vector<TextLine> lines;
     float width = 0;  // the widest line
     float height = 0;
+    // Pixels of ink above the block's top and below its bottom; the raster holds them too.
+    float inkAbove = 0;
+    float inkBelow = 0;
 };
 
 struct TextLayoutOptions {
@@ -57,7 +64,9 @@ struct TextLayoutOptions {
 TextLayout LayOutText(const std::vector<TextRun>& runs, const TextLayoutOptions& options);
 
 // The block's pixels: each segment in its own colour or the base colour's red, green and blue;
-// the base alpha is left to drawing, so a fade does not redraw the text.
+// the base alpha is left to drawing, so a fade does not redraw the text. The image starts
+// `inkAbove` pixels above the block's top and ends `inkBelow` below its bottom, so that no glyph
+// is clipped.
 PixelImage RasterizeText(const TextLayout& layout, Color baseColor);
 
 // Where the caret stands before the given byte of the text: x and the top of its line, in pixels

@@ -50,6 +50,15 @@ std::size_t CodepointCount(std::string_view text) {
     return n;
 }
 
+char32_t CodepointAt(std::string_view text, std::size_t index) {
+    if (index >= text.size()) return U'\uFFFD';
+    utf8proc_int32_t cp = 0;
+    const utf8proc_ssize_t n =
+        utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + index),
+                         static_cast<utf8proc_ssize_t>(text.size() - index), &cp);
+    return n > 0 ? static_cast<char32_t>(cp) : U'\uFFFD';
+}
+
 std::size_t NextCodepoint(std::string_view text, std::size_t index) {
     if (index >= text.size()) return text.size();
     ++index;

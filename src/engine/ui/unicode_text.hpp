@@ -14,6 +14,8 @@ std::size_t CodepointCount(std::string_view text);
 // Byte index of the code point after (or before) the one at a byte index, clamped to the text.
 std::size_t NextCodepoint(std::string_view text, std::size_t index);
 std::size_t PreviousCodepoint(std::string_view text, std::size_t index);
+// The code point at a byte index (U+FFFD for an invalid sequence or an index past the end).
+char32_t CodepointAt(std::string_view text, std::size_t index);
 // The first `count` code points of the text.
 std::string_view FirstCodepoints(std::string_view text, std::size_t count);
 

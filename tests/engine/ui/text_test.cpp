@@ -1,6 +1,8 @@
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_object.hpp"
+#include "engine/ui/font_library.hpp"
 #include "engine/ui/rich_text.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/unicode_text.hpp"
@@ -175,6 +177,34 @@ TEST(Text, VietnameseLettersWithStackedMarksRender) {
     Ink dBar = InkIn(scene.Render());
     EXPECT_LT(dBar.x0, d.x0);  // the bar sticks out on the left
     EXPECT_GT(dBar.count, d.count);
+}
+
+// Capitals whose stacked marks reach above the font's ascent are drawn whole, on the same
+// baseline as a plain capital.
+TEST(Text, CapitalsWithStackedMarksAreNotClipped) {
+    UiScene scene(kW, kH);
+    auto* canvas = scene.Canvas("Canvas");
+    constexpr float kSize = 96;
+    auto* t = MakeText(scene, canvas, "E", {{0, 0}, {0, 0}, {20, 300}, {600, 400}, {0, 0}}, kSize);
+    TTF_Font* font = eng::ui::FontLibrary::Get(static_cast<int>(kSize), eng::ui::FontStyle::Normal);
+    ASSERT_NE(font, nullptr);
+    const Ink plain = InkIn(scene.Render());
+    ASSERT_FALSE(plain.Empty());
+    struct Capital {
+        const char* text;
+        char32_t letter;
+    };
+    const Capital capitals[] = {
+        {"Ế", U'\u1EBE'}, {"Ẩ", U'\u1EA8'}, {"Ễ", U'\u1EC4'}, {"Ỗ", U'\u1ED6'}};
+    for (const Capital& c : capitals) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        TTF_GlyphMetrics32(font, c.letter, &minx, &maxx, &miny, &maxy, &advance);
+        t->SetText(c.text);
+        const Ink ink = InkIn(scene.Render());
+        ASSERT_FALSE(ink.Empty()) << c.text;
+        EXPECT_NEAR(ink.y1, plain.y1 - miny, 1) << c.text;          // the same baseline
+        EXPECT_GE(ink.y1 - ink.y0 + 1, maxy - miny - 2) << c.text;  // the marks on top
+    }
 }
 
 TEST(Text, RedrawsOnlyWhenSomethingChanges) {
