@@ -63,7 +63,7 @@ void FreePlayController::selectListSong(int tab) {
 }
 
 void FreePlayController::OnBackButtonClick() {
-    // R5: leaving is a scene change, so it happens once, like playing a song.
+    // Leaving is a scene change, so it happens once, like playing a song.
     if (ListSongController* list = listSongController.Get(); list && !list->BeginSceneChange())
         return;
     scene_change::RaiseOverlay();

@@ -196,7 +196,7 @@ void ListSongController::loadListSong(int tab, bool jump) {
 }
 
 void ListSongController::ScrollTo(int row) {
-    // R32: the list view clamps the row to the rows that exist and does nothing on an empty list.
+    // The list view clamps the row to the rows that exist and does nothing on an empty list.
     if (eng::ui::ListView* list = scroller.Get()) list->JumpToDataIndex(row);
 }
 

@@ -109,7 +109,7 @@ public:
     int getStarOfNextSong(std::string_view id) const;
     int getFirstSongLock() const;
 
-    // R5: the screen's one scene change. True for the first caller; later calls get false.
+    // The screen's one scene change. True for the first caller; later calls get false.
     bool BeginSceneChange();
     // A scene change that could not go on (a content pack that did not arrive).
     void EndSceneChange() { isLoadingScene_ = false; }

@@ -106,7 +106,7 @@ void SongUI::PlaySelectedSong() {
 }
 
 void SongUI::StartSong(const std::shared_ptr<Song>& chosen, Difficulty difficulty, bool swap) {
-    // R5: one scene change per screen; the list holds the guard, a lone card its own.
+    // One scene change per screen; the list holds the guard, a lone card its own.
     ListSongController* list = ScreenList();
     if (list && !list->BeginSceneChange()) return;
     if (LevelController* levels = LevelController::ins.Get()) {
