@@ -1,6 +1,6 @@
-// Input scripts (--script): any text is refused with a line number or read into events in time
-// order, each with a lane from 0 to 3 where it names a lane.
-#include <algorithm>
+// Input scripts (--script): any text is refused with a line number or read into events in play
+// order (runs of song-clock events in time order, each relative event where the file puts it),
+// each with a lane from 0 to 3 where it names a lane.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,8 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             e.kind == Kind::LaneDown || e.kind == Kind::LaneUp || e.kind == Kind::LaneTap;
         if (lane && (e.id < 0 || e.id > 3)) std::abort();
     }
-    if (!std::is_sorted(events->begin(), events->end(),
-                        [](const auto& a, const auto& b) { return a.time < b.time; }))
-        std::abort();
+    const br::InputEvent* previous = nullptr;
+    for (const br::InputEvent& e : *events) {
+        if (e.relative) {
+            previous = nullptr;
+            continue;
+        }
+        if (previous && e.time < previous->time) std::abort();
+        previous = &e;
+    }
     return 0;
 }

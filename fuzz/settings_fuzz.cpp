@@ -18,6 +18,18 @@ bool Within(double value, double most) {
     return value >= 0 && value <= most;
 }
 
+// The lines of a description, or none when one holds a control character.
+std::size_t CleanLines(const std::string& text) {
+    std::size_t lines = 0;
+    for (const char c : text) {
+        if (c == '\n')
+            ++lines;
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return 0;
+    }
+    return lines;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,16 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
     if (!Within(s.adFillPercent, 100) || !Within(s.adFailurePercent, 100) ||
         !Within(s.adShowFailurePercent, 100) || !Within(s.adLoadSeconds, 3600) ||
-        !Within(s.interstitialSeconds, 3600) || !Within(s.rewardedSeconds, 3600))
+        !Within(s.interstitialSeconds, 3600) || !Within(s.rewardedSeconds, 3600) ||
+        !Within(s.httpTimeoutSeconds, 3600))
         std::abort();
-    const std::string text = s.Describe();
-    std::size_t lines = 0;
-    for (const char c : text) {
-        if (c == '\n')
-            ++lines;
-        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            std::abort();
-    }
-    if (lines != 21) std::abort();
+    // One line per setting, as many as the defaults describe.
+    static const std::size_t kSettings = CleanLines(plat::OperatorSettings{}.Describe());
+    if (CleanLines(s.Describe()) != kSettings) std::abort();
     return 0;
 }
