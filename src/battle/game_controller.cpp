@@ -183,6 +183,9 @@ void GameController::ChangeSpeed(float speed) {
         "speed change :: {} - timeMoving :: {} - distanceMoving :: {}--- speed multiple : {}",
         speed, timeMoving, distanceMoving,
         song_ ? song_->GetSpeedMultiple(BattleDifficulty()) : 1.0f);
+    // The score line shows the speed, which the stage's load sets after the line was first
+    // written: without this it would read x0 until the player's first hit or miss.
+    if (gameUI) gameUI->UpdateScoreInfo();
 }
 
 bool GameController::changeGameSpeed(float factor) {

@@ -74,7 +74,9 @@ void ShowAnimation::OnEnable() {
 }
 
 void ShowAnimation::OnDisable() {
-    ApplyHidden();
+    // An object on its way out is never enabled again: no hidden state to wait in, and the
+    // world's tweens may already be gone when the whole game is taken down.
+    if (!IsDestroying()) ApplyHidden();
 }
 
 }  // namespace br

@@ -60,6 +60,25 @@ TEST(ScoreLine, AddsTheRunningTotalToTheSongsScore) {
         << hud.Ui().textInfo->GetText();
 }
 
+// The stage's load sets the speed after the line is first written; the line follows it, so the
+// count and the opponent's notes before the player's first hit show the song's speed, not x0.
+TEST(ScoreLine, ShowsTheSongsSpeedFromTheStartCountOn) {
+    // A note speed of 12 against the default 8.
+    HudBattle hud(MakeChart({{1.0f, 0, false}, {2.0f, 1, false}, {3.0f, 2, true}}, 120, 4.0f));
+    hud.battle.Load();
+    hud.battle.Step();
+    int frames = 0;
+    while (hud.battle.MusicTime() < 2.5f && frames < 600) {
+        const std::string line = hud.Ui().textInfo->GetText();
+        ASSERT_NE(line.find("Speed:x1.5\n"), std::string::npos)
+            << "frame " << frames << ": " << line;
+        hud.battle.Step();
+        ++frames;
+    }
+    EXPECT_EQ(hud.Controller().missCount, 0);
+    EXPECT_EQ(hud.Controller().score, 0) << "the player's note is still to come";
+}
+
 TEST(StartCount, FiveStepsHalfASecondApartWithTheirImagesAndSounds) {
     HudBattle hud(OpponentChart());
     hud.battle.Load();
