@@ -9,45 +9,25 @@
 # week finished, the rewards received once and the character in use.
 # usage: event_week_window.sh BEATRIVAL SHOTS
 # Exits 77 (skipped) when Xvfb, xdotool, xwd, netpbm or sqlite3 is missing.
-set -u
-game=$1
+. "$(dirname "$0")/run_helpers.sh"
+. "$(dirname "$0")/window_helpers.sh"
+# Each step checks its own outcome and fails with its own message.
+set +e
 shots=$2
+need_tools xvfb-run xdotool xwd xwdtopnm pnmtopng pngtopnm pnmcut sqlite3
 
-for tool in xvfb-run xdotool xwd xwdtopnm pnmtopng pngtopnm pnmcut sqlite3; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (scripts/install-deps installs it)"
-        exit 77
-    fi
-done
-
-if [ "${EVENT_WEEK_INNER:-}" != 1 ]; then
-    data=$(mktemp -d)
-    trap 'rm -rf "$data"' EXIT
+if [ -z "$inside" ]; then
     rm -rf "$shots"
-    mkdir -p "$shots"
-    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-    EVENT_WEEK_INNER=1 EVENT_WEEK_DATA=$data xvfb-run -a -s "-screen 0 540x960x24" "$0" "$game" "$shots"
+    run_inside_display
     exit $?
 fi
 
-data=$EVENT_WEEK_DATA
 log=$shots/game.log
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-    tail -20 "$log" >&2
-    exit 1
-}
-
-. "$(dirname "$0")/window_helpers.sh"
-
 started() { test "$(pref number_time_play_game)" -gt "$launches"; }
 
 "$game" --dev --data-dir "$data" >"$log" 2>&1 &
 pid=$!
-wait_for 20 xdotool search --name "Beat Rival" >/dev/null || fail "no game window"
-window=$(xdotool search --name "Beat Rival" | head -1)
+find_window
 sleep 3
 
 # The very first launch: PLAY opens the tutorial.

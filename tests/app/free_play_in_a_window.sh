@@ -10,12 +10,10 @@
 # usage: free_play_in_a_window.sh BEATRIVAL [SHOTS]
 . "$(dirname "$0")/run_helpers.sh"
 
-if [ "${3:-}" != "--inside" ]; then
-    for tool in xvfb-run xdotool xwd xwdtopnm pnmtopng sqlite3; do
-        command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
-    done
-    shots=${2:-$data/shots}
-    mkdir -p "$shots"
+shots=${2:-$data/shots}
+
+if [ -z "$inside" ]; then
+    need_tools xvfb-run xdotool xwd xwdtopnm pnmtopng sqlite3
     # Rewarded adverts load at once and pay after two seconds; no interstitial or banner unit is
     # set, so no other advert covers the screen.
     cat >"$data/settings.json" <<'SETTINGS'
@@ -35,31 +33,24 @@ SETTINGS
 fi
 
 # Inside the display: the outer run's data folder, set up above.
-rm -rf "$data"
-data=$4
-shots=$2
+. "$(dirname "$0")/window_helpers.sh"
 song=ca_voi_tren_mai_nha
-pref() { sqlite3 -cmd '.timeout 2000' "$data/preferences.db" "select value from prefs where key = '$1'" 2>/dev/null; }
 logged() { grep -q "$2" "$data/log.$1"; }
-pref_is() { [ "$(pref "$1")" = "$2" ]; }
-# Canvas units (640 x 1137.8) to window pixels (540 x 960).
-click() {
+# A click at canvas units (640 x 1137.8), drawn at window pixels (540 x 960), then a pause.
+click_canvas() {
     xdotool mousemove --window "$window" "$(( $1 * 27 / 32 ))" "$(( $2 * 27 / 32 ))" click 1
     sleep "${3:-1}"
 }
 start() {
     "$game" --data-dir "$data" --log-level info >"$data/out" 2>"$data/log.$1" &
     pid=$!
-    window=$(xdotool search --sync --onlyvisible --name "Beat Rival" | head -n 1)
-    [ -n "$window" ] || fail "no window"
-    xdotool windowmove "$window" 0 0
-    xdotool windowfocus "$window" 2>/dev/null || true
+    find_window
     # A slow start (a sanitizer build) may miss a press: the title's PLAY and mode select's FREE
     # PLAY are pressed again until free play is up; a press that lands elsewhere does nothing.
     for _ in 1 2 3 4 5 6; do
         sleep 2
-        click 320 888 2  # the title's PLAY
-        click 320 438 0  # mode select's FREE PLAY
+        click_canvas 320 888 2  # the title's PLAY
+        click_canvas 320 438 0  # mode select's FREE PLAY
         wait_for 6 logged "$1" "Free play :: LevelSelect" && sleep 1 && return 0
     done
     fail "free play did not open: $(tail -n 3 "$data/log.$1")"
@@ -69,29 +60,29 @@ trap 'kill "$pid" 2>/dev/null; cp "$data"/log.* "$shots"/ 2>/dev/null; rm -rf "$
 start first
 shot list
 
-click 220 240            # the search field
+click_canvas 220 240            # the search field
 xdotool type --delay 60 "ca voi"
 wait_for 10 logged first 'Free play :: search "ca voi" :: 1 songs' ||
     fail "the search did not find the song: $(grep 'search' "$data/log.first" | tail -n 2)"
 sleep 1
 shot search
-click 558 454            # the first row's favourite mark
+click_canvas 558 454            # the first row's favourite mark
 wait_for 5 pref_is "favorite_song_$song" 1 || fail "the song is not a favourite"
 
-click 555 70 2           # Characters
-click 372 170 2          # the Notes tab
-click 206 940 2          # the second skin, Orbit
-click 320 810 1          # USE
+click_canvas 555 70 2           # Characters
+click_canvas 372 170 2          # the Notes tab
+click_canvas 206 940 2          # the second skin, Orbit
+click_canvas 320 810 1          # USE
 wait_for 5 pref_is NOTE-InUseCharacter orbit || fail "the Orbit skin is not in use"
 shot selection
-click 477 170 3          # the Stage tab; the list fills one song a step
-click 206 940 2          # the second stage, First Beat's
-click 320 810 1          # USE
+click_canvas 477 170 3          # the Stage tab; the list fills one song a step
+click_canvas 206 940 2          # the second stage, First Beat's
+click_canvas 320 810 1          # USE
 wait_for 5 pref_is MAP-InUseCharacter tutorial || fail "First Beat's stage is not in use"
-click 580 70 1           # close
+click_canvas 580 70 1           # close
 
 [ "$(pref "unlock_song_$song")" != 1 ] || fail "the song was unlocked before its advert"
-click 470 655 1          # the first row's Watch ad
+click_canvas 470 655 1          # the first row's Watch ad
 played() { grep -q "\"FreePlay:PlaySong:$song\"" "$data/analytics.jsonl"; }
 wait_for 30 pref_is "unlock_song_$song" 1 && wait_for 10 played ||
     fail "the advert did not unlock and play the song: $(tail -n 5 "$data/log.first")"
@@ -104,7 +95,7 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 
 start second
-click 240 160 0          # the Favourites tab
+click_canvas 240 160 0          # the Favourites tab
 wait_for 10 logged second "Free play :: tab 2 :: 1 songs" ||
     fail "the favourite is gone after the restart: $(grep 'tab' "$data/log.second" | tail -n 2)"
 sleep 1

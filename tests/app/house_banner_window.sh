@@ -7,19 +7,15 @@
 # opener (here a stand-in xdg-open that records the link).
 # usage: house_banner_window.sh BEATRIVAL SHOTS
 # Exits 77 (skipped) when Xvfb, xdotool, xwd, netpbm, openssl or python3 is missing.
-set -u
-game=$1
+. "$(dirname "$0")/run_helpers.sh"
+. "$(dirname "$0")/window_helpers.sh"
+# Each step checks its own outcome and fails with its own message.
+set +e
 shots=$2
+need_tools xvfb-run xdotool xwd xwdtopnm pnmtopng pngtopnm pnmcut ppmmake openssl python3
+work=$data
 
-for tool in xvfb-run xdotool xwd xwdtopnm pnmtopng pngtopnm pnmcut ppmmake openssl python3; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (scripts/install-deps installs it)"
-        exit 77
-    fi
-done
-
-if [ "${HOUSE_BANNER_INNER:-}" != 1 ]; then
-    work=$(mktemp -d)
+if [ -z "$inside" ]; then
     trap 'kill $(cat "$work/server.pid" 2>/dev/null) 2>/dev/null; rm -rf "$work"' EXIT
     rm -rf "$shots"
     mkdir -p "$shots" "$work/data" "$work/mirror" "$work/bin"
@@ -43,28 +39,17 @@ if [ "${HOUSE_BANNER_INNER:-}" != 1 ]; then
     chmod +x "$work/bin/xdg-open"
     # An earlier launch reaches the title, which counts it, so this one goes to mode select.
     "$game" --headless --frames 200 --data-dir "$work/data" </dev/null >/dev/null 2>&1
-    PATH="$work/bin:$PATH" HOUSE_BANNER_INNER=1 HOUSE_BANNER_WORK=$work \
-        xvfb-run -a -s "-screen 0 540x960x24" "$0" "$game" "$shots"
+    PATH="$work/bin:$PATH"
+    run_inside_display
     status=$?
-    grep -q "GET /ads_master.json" "$work/server.log" || { echo "FAIL: the mirror was not asked"; exit 1; }
+    grep -q "GET /ads_master.json" "$work/server.log" || fail "the mirror was not asked"
     exit $status
 fi
 
-work=$HOUSE_BANNER_WORK
 log=$shots/game.log
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-    tail -20 "$log" >&2
-    exit 1
-}
-
-. "$(dirname "$0")/window_helpers.sh"
-
 "$game" --data-dir "$work/data" --log-level info >"$log" 2>&1 &
 pid=$!
-wait_for 20 xdotool search --name "Beat Rival" >/dev/null || fail "no game window"
+find_window
 # The title logs its quality setting as it starts.
 wait_for 30 grep -q "Quality setting" "$log" || fail "the title never came"
 sleep 1

@@ -7,48 +7,32 @@
 # answers. Each picture is checked at a pixel the effect changes. The screenshots stay in SHOTS.
 # usage: stage_effects_in_a_window.sh BEATRIVAL SHOTS
 # Exits 77 (skipped) when Xvfb, xdotool, xwd or netpbm is missing.
-set -u
-game=$1
+. "$(dirname "$0")/run_helpers.sh"
+. "$(dirname "$0")/window_helpers.sh"
+# Each step checks its own outcome and fails with its own message.
+set +e
 shots=$2
+need_tools xvfb-run xdotool xwd xwdtopnm pnmtopng pngtopnm pnmcut
 
-for tool in xvfb-run xdotool xwd xwdtopnm pnmtopng pngtopnm pnmcut; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (scripts/install-deps installs it)"
-        exit 77
-    fi
-done
-
-if [ "${STAGE_EFFECTS_INNER:-}" != 1 ]; then
-    data=$(mktemp -d)
-    trap 'rm -rf "$data"' EXIT
+if [ -z "$inside" ]; then
     rm -rf "$shots"
-    mkdir -p "$shots"
-    # -noreset: the server stays up between one song's window and the next.
-    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-    STAGE_EFFECTS_INNER=1 STAGE_EFFECTS_DATA=$data xvfb-run -a -s "-screen 0 540x960x24 -noreset" "$0" "$game" "$shots"
+    # The server stays up between one song's window and the next.
+    display_options=-noreset
+    run_inside_display
     exit $?
 fi
 
-data=$STAGE_EFFECTS_DATA
-. "$(dirname "$0")/window_helpers.sh"
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-    [ -n "${song:-}" ] && tail -20 "$shots/$song.log" >&2
-    exit 1
-}
-
-logged() { grep -q "$1" "$shots/$song.log"; }
+logged() { grep -q "$1" "$log"; }
 finished() { grep -q '^result ' "$shots/$song.out"; }
 
 # Plays SONG in the window with the bot, its screenshot taken at song second TIME as SHOT.
 start() {
     song=$1
+    log=$shots/$song.log
     "$game" --song "$song" --autoplay --data-dir "$data" --log-level info \
-        --screenshot "$shots/$3.png" --screenshot-time "$2" >"$shots/$song.out" 2>"$shots/$song.log" &
+        --screenshot "$shots/$3.png" --screenshot-time "$2" >"$shots/$song.out" 2>"$log" &
     pid=$!
-    wait_for 30 xdotool search --name "Beat Rival" >/dev/null || fail "no game window for $song"
+    find_window
 }
 
 # Waits for the song's result line; the song must be complete.
@@ -64,11 +48,9 @@ finish() {
 # Curtain Call: the grand lantern comes down at 5 s; the letter game is up from 13 s for 8 s.
 start curtain_call 8 1-trigger
 wait_for 60 logged 'TextGameController :: ' || fail "the letter game did not come up"
-xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shots/2-letter-game.png" 2>/dev/null ||
-    fail "could not take the letter game's screenshot"
+shot 2-letter-game
 # The first tile (world x -2.375, y 0.65 on a camera of 84.375 pixels a unit).
-window=$(xdotool search --name "Beat Rival" | head -1)
-xdotool mousemove --window "$window" 70 425 mousedown 1 mouseup 1
+click 70 425
 wait_for 10 logged ' == ' || fail "the letter game did not take the tap"
 finish 1-trigger
 expect_colour 1-trigger 420 140 253 238 205 "the grand lantern the trigger brought down"
@@ -77,12 +59,12 @@ expect_colour 2-letter-game 40 395 242 107 91 "the letter game's first tile"
 start patchwork_parade 16 3-medley-second-stage
 finish 3-medley-second-stage
 expect_colour 3-medley-second-stage 150 470 139 147 168 "the rooftop stage's grey speaker"
-grep -q 'All mod load map rooftop_static' "$shots/$song.log" || fail "the medley never reached its second stage"
+grep -q 'All mod load map rooftop_static' "$log" || fail "the medley never reached its second stage"
 
 # On the sixteenth beat the video's sky is violet (without the video it would be black).
 start neon_reel 8 4-video
 finish 4-video
 expect_colour 4-video 20 400 47 13 66 "the video's violet sky"
-grep -q 'Video :: ' "$shots/$song.log" && fail "the video reported a problem"
+grep -q 'Video :: ' "$log" && fail "the video reported a problem"
 
 echo "stage effects in a window: ok"

@@ -1,6 +1,6 @@
-# Sourced by the window tests under Xvfb (bash): screenshots and their pixels, the preferences,
-# clicks, keys and waits, and the dialogue box. The sourcing script sets $data (the data folder),
-# $shots (where screenshots go) and, once the game's window is up, $window, and defines fail.
+# Sourced by the window tests under Xvfb after run_helpers.sh: the preferences, the pixels of
+# screenshots, clicks, keys and the dialogue box. The sourcing script sets $shots (where
+# screenshots go) and, once the game's window is up, $window (find_window).
 
 pref() {
     sqlite3 -cmd '.timeout 2000' "$data/preferences.db" \
@@ -8,23 +8,23 @@ pref() {
 }
 pref_is() { [ "$(pref "$1")" = "$2" ]; }
 
-shot() {
-    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shots/$1.png" 2>/dev/null ||
-        fail "could not take the screenshot $1"
-}
-
 # The colour at a pixel of a screenshot, as "r g b".
 pixel() {
     pngtopnm "$shots/$1.png" 2>/dev/null | pnmcut -left "$2" -top "$3" -width 1 -height 1 |
         pnmtoplainpnm | tail -n +4 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
 }
 
-# True when the pixel is within 40 of the colour in every channel.
+# True when the two numbers are within 40 of each other.
+near() {
+    d=$(($1 - $2))
+    [ "${d#-}" -le 40 ]
+}
+
+# near_colour SHOT X Y R G B: true when the pixel is within 40 of the colour in every channel.
 near_colour() {
-    local r g b
-    read -r r g b <<<"$(pixel "$1" "$2" "$3")"
-    local d1=$((r - $4)) d2=$((g - $5)) d3=$((b - $6))
-    [ ${d1#-} -le 40 ] && [ ${d2#-} -le 40 ] && [ ${d3#-} -le 40 ]
+    # shellcheck disable=SC2046 # the pixel's three channels become three arguments
+    set -- "$4" "$5" "$6" $(pixel "$1" "$2" "$3")
+    [ $# -eq 6 ] && near "$4" "$1" && near "$5" "$2" && near "$6" "$3"
 }
 
 # expect_colour SHOT X Y R G B WHAT: fails unless the pixel is near the colour.
@@ -34,7 +34,7 @@ expect_colour() {
 
 # A press and a release of the left button at a window pixel.
 click() {
-    xdotool mousemove "$1" "$2"
+    xdotool mousemove --window "$window" "$1" "$2"
     xdotool mousedown 1
     sleep 0.1
     xdotool mouseup 1
@@ -45,17 +45,6 @@ key() {
     xdotool keydown --window "$window" "$1"
     sleep 0.08
     xdotool keyup --window "$window" "$1"
-}
-
-# wait_for SECONDS COMMAND...: runs the command until it passes; false after the seconds given.
-wait_for() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 4))); do
-        "$@" && return 0
-        sleep 0.25
-    done
-    return 1
 }
 
 # The dialogue box's panel is up in the screenshot: its teal header band over its purple face.
