@@ -1,36 +1,24 @@
 #pragma once
 // An entrance for a world object, played each time the object is enabled: a zoom, a rotation
-// shake or a slide in from one side on its local position. While disabled it waits in the hidden
-// state of its kind, so every enable plays the entrance anew. Main thread only; its tweens run in
-// the world's Tween phase.
-#include "engine/core/component.hpp"
+// shake or a slide in from one side on its local position, at once. While disabled it waits in
+// the hidden state of its kind, so every enable plays the entrance anew.
 #include "engine/core/handle.hpp"
-#include "engine/core/math.hpp"
 #include "engine/core/template.hpp"
-#include "screens/show_anim_type.hpp"
+#include "screens/entrance.hpp"
 
 namespace br {
 
-class ShowAnimationTranform : public eng::Cloneable<ShowAnimationTranform> {
+class ShowAnimationTranform : public eng::Cloneable<ShowAnimationTranform, Entrance> {
 public:
-    ShowAnimType showAnimType = ShowAnimType::ZOOM_OUT;
-    float timeAnim = 0.5f;
-    float maxZoom = 5.0f;
-    float minZoom = 0.0f;
-    float maxWidth = 3000.0f;
-    float maxHeight = 3000.0f;
-    eng::Vec3 restScale = eng::Vec3::One();
-    eng::Vec2 restPosition;  // x and y of the local position
-    eng::Ref<eng::SceneObject> target;
+    eng::Ref<eng::SceneObject> target;  // restPosition is the x and y of its local position
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void RemapRefs(eng::RefRemap& remap) override { remap.Remap(target); }
 
 private:
-    // The hidden state, set with tweens of length 0 so it lands at the tweens' next update.
-    void ApplyHidden();
+    bool HasTarget() const override { return static_cast<bool>(target); }
+    float Delay() const override { return 0.0f; }
+    eng::TweenHandle Slide(eng::Vec2 end, eng::Axis axis, float seconds) override;
 };
 
 }  // namespace br

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/log.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/sprite.hpp"
@@ -142,6 +143,25 @@ TEST_F(MotionTest, AShakeEntranceTurnsAndSettlesBack) {
     EXPECT_TRUE(turned);
     Seconds(0.1);
     EXPECT_NEAR(object->GetTransform().LocalRotation(), 0.0f, 1e-3f);
+}
+
+// An entrance on an object on its way out sets no hidden state: the object is not enabled again,
+// and when the whole game is taken down the tweens may be gone before the objects.
+TEST(EntranceTeardown, AnObjectBeingDestroyedStartsNoTween) {
+    eng::World world;
+    eng::SceneObject* ui = world.CreateObject("panel");
+    eng::ui::RectTransform::Ensure(*ui);
+    eng::SceneObject* stage = world.CreateObject("lantern");
+    {
+        eng::TweenManager tweens(world);
+        ui->AddComponent<ShowAnimation>();
+        stage->AddComponent<ShowAnimationTranform>()->showAnimType = ShowAnimType::MOVE_FROM_TOP;
+        world.Step(kFrame);
+    }
+    eng::LogCapture log;
+    world.DestroyImmediate(ui);
+    world.DestroyImmediate(stage);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
 }
 
 TEST_F(MotionTest, RotationLoopTurnsOnceEveryLoopLinearlyAndKeepsTurning) {
