@@ -10,16 +10,17 @@ extern "C" {
 
 #include "engine/render/texture.hpp"
 #include "engine/video/av_error_text.hpp"
+#include "engine/video/av_owners.hpp"
 
 namespace videotool {
 
 struct VideoWriter::State {
     AVFormatContext* format = nullptr;
-    AVCodecContext* codec = nullptr;
+    eng::AvCodecContextPtr codec;
     AVStream* stream = nullptr;
-    AVFrame* frame = nullptr;
-    AVPacket* packet = nullptr;
-    SwsContext* scaler = nullptr;
+    eng::AvFramePtr frame;
+    eng::AvPacketPtr packet;
+    eng::AvScalerPtr scaler;
     std::filesystem::path file;
     std::filesystem::path temporary;
     std::int64_t next = 0;
@@ -28,10 +29,6 @@ struct VideoWriter::State {
     bool Send(const AVFrame* frame, std::string& error);
 
     ~State() {
-        sws_freeContext(scaler);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
         if (format) {
             if (format->pb) avio_closep(&format->pb);
             avformat_free_context(format);
@@ -72,9 +69,9 @@ bool VideoWriter::Open(const std::filesystem::path& file, const VideoFormat& f,
     const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
     if (!encoder) return fail("no MPEG-4 video encoder");
     s.stream = avformat_new_stream(s.format, nullptr);
-    s.codec = avcodec_alloc_context3(encoder);
-    s.frame = av_frame_alloc();
-    s.packet = av_packet_alloc();
+    s.codec.reset(avcodec_alloc_context3(encoder));
+    s.frame.reset(av_frame_alloc());
+    s.packet.reset(av_packet_alloc());
     if (!s.stream || !s.codec || !s.frame || !s.packet) return fail("out of memory");
     s.codec->width = f.width;
     s.codec->height = f.height;
@@ -88,16 +85,17 @@ bool VideoWriter::Open(const std::filesystem::path& file, const VideoFormat& f,
     s.codec->thread_count = 1;
     if (s.format->oformat->flags & AVFMT_GLOBALHEADER)
         s.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (int r = avcodec_open2(s.codec, encoder, nullptr); r < 0) return fail(eng::AvErrorText(r));
-    if (int r = avcodec_parameters_from_context(s.stream->codecpar, s.codec); r < 0)
+    if (int r = avcodec_open2(s.codec.get(), encoder, nullptr); r < 0)
+        return fail(eng::AvErrorText(r));
+    if (int r = avcodec_parameters_from_context(s.stream->codecpar, s.codec.get()); r < 0)
         return fail(eng::AvErrorText(r));
     s.stream->time_base = s.codec->time_base;
     s.frame->format = s.codec->pix_fmt;
     s.frame->width = f.width;
     s.frame->height = f.height;
-    if (int r = av_frame_get_buffer(s.frame, 0); r < 0) return fail(eng::AvErrorText(r));
-    s.scaler = sws_getContext(f.width, f.height, AV_PIX_FMT_RGBA, f.width, f.height,
-                              AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (int r = av_frame_get_buffer(s.frame.get(), 0); r < 0) return fail(eng::AvErrorText(r));
+    s.scaler.reset(sws_getContext(f.width, f.height, AV_PIX_FMT_RGBA, f.width, f.height,
+                                  AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!s.scaler) return fail("no colour conversion to YUV");
     if (int r = avio_open(&s.format->pb, s.temporary.string().c_str(), AVIO_FLAG_WRITE); r < 0)
         return fail(eng::AvErrorText(r));
@@ -107,12 +105,12 @@ bool VideoWriter::Open(const std::filesystem::path& file, const VideoFormat& f,
 
 bool VideoWriter::State::Send(const AVFrame* frame, std::string& error) {
     State& s = *this;
-    if (int r = avcodec_send_frame(s.codec, frame); r < 0) {
+    if (int r = avcodec_send_frame(s.codec.get(), frame); r < 0) {
         error = eng::AvErrorText(r);
         return false;
     }
     for (;;) {
-        const int got = avcodec_receive_packet(s.codec, s.packet);
+        const int got = avcodec_receive_packet(s.codec.get(), s.packet.get());
         if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return true;
         if (got < 0) {
             error = eng::AvErrorText(got);
@@ -121,9 +119,9 @@ bool VideoWriter::State::Send(const AVFrame* frame, std::string& error) {
         // Every frame lasts one tick of the frame rate; without a duration the container's
         // length ends where the last frame starts, and readers drop that frame.
         if (s.packet->duration <= 0) s.packet->duration = 1;
-        av_packet_rescale_ts(s.packet, s.codec->time_base, s.stream->time_base);
+        av_packet_rescale_ts(s.packet.get(), s.codec->time_base, s.stream->time_base);
         s.packet->stream_index = s.stream->index;
-        const int written = av_interleaved_write_frame(s.format, s.packet);
+        const int written = av_interleaved_write_frame(s.format, s.packet.get());
         if (written < 0) {
             error = eng::AvErrorText(written);
             return false;
@@ -142,15 +140,15 @@ bool VideoWriter::Write(const eng::PixelImage& image, std::string& error) {
         error = "a frame of another size than the video's";
         return false;
     }
-    if (int r = av_frame_make_writable(s.frame); r < 0) {
+    if (int r = av_frame_make_writable(s.frame.get()); r < 0) {
         error = eng::AvErrorText(r);
         return false;
     }
     const std::uint8_t* planes[1] = {image.rgba.data()};
     const int strides[1] = {image.width * 4};
-    sws_scale(s.scaler, planes, strides, 0, image.height, s.frame->data, s.frame->linesize);
+    sws_scale(s.scaler.get(), planes, strides, 0, image.height, s.frame->data, s.frame->linesize);
     s.frame->pts = s.next++;
-    return s.Send(s.frame, error);
+    return s.Send(s.frame.get(), error);
 }
 
 bool VideoWriter::Finish(std::string& error) {

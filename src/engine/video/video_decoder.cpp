@@ -11,16 +11,17 @@ extern "C" {
 
 #include "engine/render/texture.hpp"
 #include "engine/video/av_error_text.hpp"
+#include "engine/video/av_owners.hpp"
 
 namespace eng {
 
 struct VideoDecoder::State {
     AVFormatContext* format = nullptr;
-    AVCodecContext* codec = nullptr;
-    AVPacket* packet = nullptr;
-    AVFrame* pending = nullptr;
-    AVFrame* shown = nullptr;
-    SwsContext* scaler = nullptr;
+    AvCodecContextPtr codec;
+    AvPacketPtr packet;
+    AvFramePtr pending;
+    AvFramePtr shown;
+    AvScalerPtr scaler;
     // The converter's own picture: its vector code writes whole blocks of pixels, past the end
     // of a row whose width is not a multiple of the block, so it writes into rows padded to an
     // alignment (and a block over at the end), and the rows are copied out from there.
@@ -46,11 +47,6 @@ bool VideoDecoder::IsOpen() const {
 
 void VideoDecoder::Close() {
     av_freep(&s_->converted[0]);
-    sws_freeContext(s_->scaler);
-    av_frame_free(&s_->pending);
-    av_frame_free(&s_->shown);
-    av_packet_free(&s_->packet);
-    avcodec_free_context(&s_->codec);
     avformat_close_input(&s_->format);
     *s_ = State{};
 }
@@ -73,17 +69,17 @@ bool VideoDecoder::Open(const std::filesystem::path& file, std::string& error) {
     s.stream = av_find_best_stream(s.format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (s.stream < 0 || !decoder) return fail("no video stream that can be decoded");
     const AVStream* stream = s.format->streams[s.stream];
-    s.codec = avcodec_alloc_context3(decoder);
+    s.codec.reset(avcodec_alloc_context3(decoder));
     if (!s.codec) return fail("out of memory");
-    if (int r = avcodec_parameters_to_context(s.codec, stream->codecpar); r < 0)
+    if (int r = avcodec_parameters_to_context(s.codec.get(), stream->codecpar); r < 0)
         return fail(AvErrorText(r));
     // One thread: frames come out in the call that asks for them, and runs repeat exactly.
     s.codec->thread_count = 1;
-    if (int r = avcodec_open2(s.codec, decoder, nullptr); r < 0) return fail(AvErrorText(r));
+    if (int r = avcodec_open2(s.codec.get(), decoder, nullptr); r < 0) return fail(AvErrorText(r));
     if (s.codec->width <= 0 || s.codec->height <= 0) return fail("a frame size of 0");
-    s.packet = av_packet_alloc();
-    s.pending = av_frame_alloc();
-    s.shown = av_frame_alloc();
+    s.packet.reset(av_packet_alloc());
+    s.pending.reset(av_frame_alloc());
+    s.shown.reset(av_frame_alloc());
     if (!s.packet || !s.pending || !s.shown) return fail("out of memory");
     s.timeBase = av_q2d(stream->time_base);
     return true;
@@ -110,7 +106,7 @@ VideoDecoder::Result VideoDecoder::DecodeNext(double& seconds, std::string& erro
     State& s = *s_;
     if (!s.codec) return Result::End;
     for (;;) {
-        const int got = avcodec_receive_frame(s.codec, s.pending);
+        const int got = avcodec_receive_frame(s.codec.get(), s.pending.get());
         if (got == 0) {
             const std::int64_t pts = s.pending->best_effort_timestamp != AV_NOPTS_VALUE
                                          ? s.pending->best_effort_timestamp
@@ -124,10 +120,10 @@ VideoDecoder::Result VideoDecoder::DecodeNext(double& seconds, std::string& erro
             return Result::Error;
         }
         if (s.draining) return Result::End;
-        const int read = av_read_frame(s.format, s.packet);
+        const int read = av_read_frame(s.format, s.packet.get());
         if (read == AVERROR_EOF) {
             s.draining = true;
-            avcodec_send_packet(s.codec, nullptr);
+            avcodec_send_packet(s.codec.get(), nullptr);
             continue;
         }
         if (read < 0) {
@@ -135,11 +131,11 @@ VideoDecoder::Result VideoDecoder::DecodeNext(double& seconds, std::string& erro
             return Result::Error;
         }
         if (s.packet->stream_index != s.stream) {
-            av_packet_unref(s.packet);
+            av_packet_unref(s.packet.get());
             continue;
         }
-        const int sent = avcodec_send_packet(s.codec, s.packet);
-        av_packet_unref(s.packet);
+        const int sent = avcodec_send_packet(s.codec.get(), s.packet.get());
+        av_packet_unref(s.packet.get());
         // A damaged packet is skipped; the decoder says so on the frames it cannot make.
         if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_INVALIDDATA) {
             error = AvErrorText(sent);
@@ -151,8 +147,8 @@ VideoDecoder::Result VideoDecoder::DecodeNext(double& seconds, std::string& erro
 void VideoDecoder::TakePending() {
     State& s = *s_;
     if (!s.pending || !s.pending->data[0]) return;
-    av_frame_unref(s.shown);
-    av_frame_move_ref(s.shown, s.pending);
+    av_frame_unref(s.shown.get());
+    av_frame_move_ref(s.shown.get(), s.pending.get());
     s.hasShown = true;
 }
 
@@ -161,8 +157,9 @@ void VideoDecoder::ConvertShown(PixelImage& out) {
     if (!s.hasShown || !s.shown->data[0]) return;
     const int w = s.shown->width;
     const int h = s.shown->height;
-    s.scaler = sws_getCachedContext(s.scaler, w, h, static_cast<AVPixelFormat>(s.shown->format), w,
-                                    h, AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr);
+    s.scaler.reset(sws_getCachedContext(s.scaler.release(), w, h,
+                                        static_cast<AVPixelFormat>(s.shown->format), w, h,
+                                        AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr));
     if (!s.scaler) return;
     if (s.convertedWidth != w || s.convertedHeight != h) {
         av_freep(&s.converted[0]);
@@ -173,7 +170,8 @@ void VideoDecoder::ConvertShown(PixelImage& out) {
         s.convertedWidth = w;
         s.convertedHeight = h;
     }
-    sws_scale(s.scaler, s.shown->data, s.shown->linesize, 0, h, s.converted, s.convertedStride);
+    sws_scale(s.scaler.get(), s.shown->data, s.shown->linesize, 0, h, s.converted,
+              s.convertedStride);
     const auto row = static_cast<std::size_t>(w) * 4;
     if (out.width != w || out.height != h || out.rgba.size() != row * h) {
         out.width = w;
@@ -191,7 +189,7 @@ bool VideoDecoder::Seek(double seconds) {
     if (av_seek_frame(s.format, s.stream, target, AVSEEK_FLAG_BACKWARD) < 0 &&
         av_seek_frame(s.format, s.stream, 0, AVSEEK_FLAG_BACKWARD) < 0)
         return false;
-    avcodec_flush_buffers(s.codec);
+    avcodec_flush_buffers(s.codec.get());
     s.draining = false;
     return true;
 }
