@@ -9,11 +9,9 @@
 # week finished, the rewards received once and the character in use.
 # usage: event_week_window.sh BEATRIVAL SHOTS
 # Exits 77 (skipped) when Xvfb, xdotool, xwd, netpbm or sqlite3 is missing.
-. "$(dirname "$0")/run_helpers.sh"
 . "$(dirname "$0")/window_helpers.sh"
 # Each step checks its own outcome and fails with its own message.
 set +e
-shots=$2
 need_tools xvfb-run xdotool xwd xwdtopnm pnmtopng pngtopnm pnmcut sqlite3
 
 if [ -z "$inside" ]; then

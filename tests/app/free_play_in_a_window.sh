@@ -8,9 +8,7 @@
 # restart go to SHOTS (default: a temporary folder, removed). Exits 77 (skipped) when xvfb-run,
 # xdotool, xwd, netpbm or sqlite3 is missing.
 # usage: free_play_in_a_window.sh BEATRIVAL [SHOTS]
-. "$(dirname "$0")/run_helpers.sh"
-
-shots=${2:-$data/shots}
+. "$(dirname "$0")/window_helpers.sh"
 
 if [ -z "$inside" ]; then
     need_tools xvfb-run xdotool xwd xwdtopnm pnmtopng sqlite3
@@ -33,7 +31,6 @@ SETTINGS
 fi
 
 # Inside the display: the outer run's data folder, set up above.
-. "$(dirname "$0")/window_helpers.sh"
 song=ca_voi_tren_mai_nha
 logged() { grep -q "$2" "$data/log.$1"; }
 # A click at canvas units (640 x 1137.8), drawn at window pixels (540 x 960), then a pause.

@@ -7,11 +7,9 @@
 # opener (here a stand-in xdg-open that records the link).
 # usage: house_banner_window.sh BEATRIVAL SHOTS
 # Exits 77 (skipped) when Xvfb, xdotool, xwd, netpbm, openssl or python3 is missing.
-. "$(dirname "$0")/run_helpers.sh"
 . "$(dirname "$0")/window_helpers.sh"
 # Each step checks its own outcome and fails with its own message.
 set +e
-shots=$2
 need_tools xvfb-run xdotool xwd xwdtopnm pnmtopng pngtopnm pnmcut ppmmake openssl python3
 work=$data
 

@@ -5,9 +5,7 @@
 # as a hit or a wrong tap. A screenshot of the pause panel goes to SHOTS (default: a temporary
 # folder, removed). Exits 77 (skipped) when xvfb-run, xdotool, xwd or netpbm is missing.
 # usage: play_by_hand_in_a_window.sh BEATRIVAL [SHOTS]
-. "$(dirname "$0")/run_helpers.sh"
 . "$(dirname "$0")/window_helpers.sh"
-shots=${2:-$data/shots}
 
 if [ -z "$inside" ]; then
     need_tools xvfb-run xdotool xwd xwdtopnm pnmtopng pngtopnm pnmcut

@@ -7,11 +7,9 @@
 # answers. Each picture is checked at a pixel the effect changes. The screenshots stay in SHOTS.
 # usage: stage_effects_in_a_window.sh BEATRIVAL SHOTS
 # Exits 77 (skipped) when Xvfb, xdotool, xwd or netpbm is missing.
-. "$(dirname "$0")/run_helpers.sh"
 . "$(dirname "$0")/window_helpers.sh"
 # Each step checks its own outcome and fails with its own message.
 set +e
-shots=$2
 need_tools xvfb-run xdotool xwd xwdtopnm pnmtopng pngtopnm pnmcut
 
 if [ -z "$inside" ]; then
@@ -48,7 +46,10 @@ finish() {
 # Curtain Call: the grand lantern comes down at 5 s; the letter game is up from 13 s for 8 s.
 start curtain_call 8 1-trigger
 wait_for 60 logged 'TextGameController :: ' || fail "the letter game did not come up"
-shot 2-letter-game
+# The line is logged in the frame that puts the game up; a loaded machine may show that frame a
+# while later, so the screenshot is taken again until the first tile shows (checked below).
+tile_up() { shot 2-letter-game && near_colour 2-letter-game 40 395 242 107 91; }
+wait_for 5 tile_up
 # The first tile (world x -2.375, y 0.65 on a camera of 84.375 pixels a unit).
 click 70 425
 wait_for 10 logged ' == ' || fail "the letter game did not take the tap"

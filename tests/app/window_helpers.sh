@@ -1,6 +1,9 @@
-# Sourced by the window tests under Xvfb after run_helpers.sh: the preferences, the pixels of
-# screenshots, clicks, keys and the dialogue box. The sourcing script sets $shots (where
-# screenshots go) and, once the game's window is up, $window (find_window).
+# Sourced by the window tests ("SCRIPT GAME [SHOTS]"): run_helpers.sh, the folder for screenshots
+# as $shots (SHOTS, or one in the data folder), and, for the run inside the display, the
+# preferences, the pixels of screenshots, clicks, keys and the dialogue box. Once the game's
+# window is up, find_window sets $window.
+. "$(dirname "$0")/run_helpers.sh"
+shots=${2:-$data/shots}
 
 pref() {
     sqlite3 -cmd '.timeout 2000' "$data/preferences.db" \
