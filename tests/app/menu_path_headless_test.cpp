@@ -16,20 +16,16 @@
 #include "app/game_app.hpp"
 #include "battle/box_base.hpp"
 #include "battle/game_controller.hpp"
-#include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/screen.hpp"
-#include "engine/tween/tween_manager.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "foundation/level_controller.hpp"
 #include "foundation/play_counter.hpp"
-#include "foundation/progress_world.hpp"
-#include "foundation/song_data_loader.hpp"
+#include "game_scenes_world.hpp"
 #include "screens/dialog.hpp"
-#include "support/audio_world.hpp"
 
 namespace br {
 namespace {
@@ -38,17 +34,14 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr eng::Key kLaneKeys[] = {eng::Key::D, eng::Key::F, eng::Key::J, eng::Key::K};
 
-class MenuPath : public ::testing::Test {
+class MenuPath : public ::testing::Test, protected testing::GameScenesWorld {
 protected:
-    MenuPath() : roots_(eng::Resources::Roots()) {
+    MenuPath() {
         eng::Screen::SetSize(kWidth, kHeight);
-        eng::Resources::SetRoots({BR_SOURCE_ASSETS_DIR, BR_BUILD_ASSETS_DIR});
-        RegisterSongDataLoader();
         eng::World& world = sound.World();
         input.Attach(world, nullptr);
         events = std::make_unique<eng::ui::EventSystem>(world);
         events->SetTouchSource([this] { return std::span<const eng::Touch>(input.Touches()); });
-        RegisterScenes(world);
         GameController::onBattleEnded = [this](GameController& c, std::string_view outcome) {
             const auto song = LevelController::ins->GetCurrentSong();
             results.push_back(fmt::format("result song={} outcome={} score={} misses={}",
@@ -60,8 +53,6 @@ protected:
         GameController::onBattleEnded = nullptr;
         events.reset();
         input.Detach();
-        eng::Resources::SetRoots(roots_);
-        eng::Resources::ClearCache();
         eng::Screen::Reset();
     }
 
@@ -143,20 +134,12 @@ protected:
             }
     }
 
-    plat::TemporaryDataFolder folder;
-    testing::MemoryPrefsScope prefs;
-    testing::ConsoleScope console;
-    testing::AnalyticsScope analytics;
-    testing::TuningRestore tuning;
-    testing::AudioWorld sound;
-    eng::TweenManager tweens{sound.World()};
     eng::Input input;
     std::unique_ptr<eng::ui::EventSystem> events;
     std::vector<std::string> results;
     bool playing = false;
 
 private:
-    std::vector<std::filesystem::path> roots_;
     std::array<bool, 4> held_{};
     bool mouseDown_ = false;
 };

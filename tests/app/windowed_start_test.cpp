@@ -7,45 +7,20 @@
 #include "battle/game_controller.hpp"
 #include "battle/music_controller.hpp"
 #include "battle/music_player.hpp"
-#include "engine/core/resources.hpp"
-#include "engine/tween/tween_manager.hpp"
 #include "foundation/level_controller.hpp"
-#include "foundation/progress_world.hpp"
-#include "foundation/song_data_loader.hpp"
-#include "support/audio_world.hpp"
+#include "game_scenes_world.hpp"
 
 namespace br {
 namespace {
 
-class WindowedStart : public ::testing::Test {
+class WindowedStart : public ::testing::Test, protected testing::GameScenesWorld {
 protected:
-    WindowedStart() : roots_(eng::Resources::Roots()) {
-        eng::Resources::SetRoots({BR_SOURCE_ASSETS_DIR, BR_BUILD_ASSETS_DIR});
-        RegisterSongDataLoader();
-        RegisterScenes(sound.World());
-    }
-    ~WindowedStart() override {
-        eng::Resources::SetRoots(roots_);
-        eng::Resources::ClearCache();
-    }
-
     void StepUntil(const std::function<bool()>& condition, double seconds) {
         for (int i = 0; i < static_cast<int>(seconds / testing::AudioWorld::kFrame); ++i) {
             if (condition()) return;
             sound.Step();
         }
     }
-
-    plat::TemporaryDataFolder folder;
-    testing::MemoryPrefsScope prefs;
-    testing::ConsoleScope console;
-    testing::AnalyticsScope analytics;
-    testing::TuningRestore tuning;
-    testing::AudioWorld sound;
-    eng::TweenManager tweens{sound.World()};
-
-private:
-    std::vector<std::filesystem::path> roots_;
 };
 
 TEST_F(WindowedStart, ASongPickedThroughTheLevelControllerPlaysItsOwnAudio) {
