@@ -21,6 +21,7 @@ struct TeardownCase {
 TEST(Teardown, LogsNothingAfterTheLastFrame) {
     const TeardownCase cases[] = {
         {"a song played by the bot to its result", {"--song", "tutorial", "--autoplay"}},
+        {"a song on a video stage", {"--song", "neon_reel", "--autoplay"}},
         {"the title screen", {"--frames", "200"}},
     };
     for (const TeardownCase& c : cases) {
