@@ -299,6 +299,26 @@ TEST_F(StreamedPlayback, FilesThatDoNotDecodeAreFoundAtLoad) {
     EXPECT_FALSE(bad->Clip());
 }
 
+TEST_F(StreamedPlayback, AStreamIsLetGoOnceTheAudioSideHas) {
+    // Songs in a row must not pile up streams: each holds its clip, so the clip's count shows it.
+    Mixer mixer(Settings(timer));
+    {
+        AudioSource replaced(mixer);
+        AudioSource destroyed(mixer);
+        replaced.SetClip(streamed);
+        destroyed.SetClip(streamed);
+        replaced.Play();
+        Render(mixer);
+        mixer.Update();
+        EXPECT_GT(streamed.use_count(), 3);
+        replaced.SetClip(nullptr);
+    }
+    EXPECT_GT(streamed.use_count(), 1);  // until the audio side has applied the change
+    Render(mixer);
+    mixer.Update();
+    EXPECT_EQ(streamed.use_count(), 1);
+}
+
 TEST_F(StreamedPlayback, AStreamedClipIsNoOneShot) {
     Mixer mixer(Settings(timer));
     AudioSource source(mixer);
