@@ -37,6 +37,20 @@ std::shared_ptr<const eng::AudioClip> NoiseClip(double seconds, unsigned seed) {
     return std::make_shared<const eng::AudioClip>("noise", std::move(samples), kRate);
 }
 
+void RenderBuffer(eng::Mixer& mixer, std::vector<float>& out) {
+    mixer.Render(out.data(), kBufferFrames);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+}
+
+// elapsed / (iterations x buffer length / 100): percent of real time.
+void ReportBufferCost(benchmark::State& state) {
+    const double bufferSeconds = static_cast<double>(kBufferFrames) / kRate;
+    state.counters["buffer_cost_pct"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * bufferSeconds / 100.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_MixBuffer(benchmark::State& state) {
     const int sourceCount = static_cast<int>(state.range(0));
     eng::MixerSettings settings;
@@ -56,15 +70,9 @@ void BM_MixBuffer(benchmark::State& state) {
     }
     std::vector<float> out(kBufferFrames * 2);
     for (auto _ : state) {
-        mixer.Render(out.data(), kBufferFrames);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
+        RenderBuffer(mixer, out);
     }
-    const double bufferSeconds = static_cast<double>(kBufferFrames) / kRate;
-    // elapsed / (iterations x buffer length / 100): percent of real time.
-    state.counters["buffer_cost_pct"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * bufferSeconds / 100.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportBufferCost(state);
 }
 BENCHMARK(BM_MixBuffer)->Arg(32)->UseRealTime();
 
@@ -123,14 +131,9 @@ void BM_MixSongTracks(benchmark::State& state, bool streamed) {
             mixer.FillStreams();
             state.ResumeTiming();
         }
-        mixer.Render(out.data(), kBufferFrames);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
+        RenderBuffer(mixer, out);
     }
-    const double bufferSeconds = static_cast<double>(kBufferFrames) / kRate;
-    state.counters["buffer_cost_pct"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * bufferSeconds / 100.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportBufferCost(state);
 }
 BENCHMARK_CAPTURE(BM_MixSongTracks, whole, false)->UseRealTime();
 BENCHMARK_CAPTURE(BM_MixSongTracks, streamed, true)->UseRealTime();
