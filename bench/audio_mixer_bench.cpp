@@ -1,6 +1,9 @@
 // Mixing cost of one device buffer and decode speed.
 //   BM_MixBuffer: 32 sources at pitch 1.25 into a 512-frame buffer; buffer_cost_pct is the time
 //   spent as a share of the buffer's real-time length (10.7 ms at 48 kHz), target under 1%.
+//   BM_MixSongTracks: a song's two tracks (44.1 kHz MP3) into a 512-frame buffer, as whole clips
+//   and streamed; the streamed figure must stay close to the whole one (the decoding ahead runs
+//   on another thread and is not counted here).
 //   BM_Decode: decoding 10 s of 44.1 kHz stereo to 48 kHz clips; x_realtime is seconds of audio
 //   decoded per second.
 #include <benchmark/benchmark.h>
@@ -34,6 +37,20 @@ std::shared_ptr<const eng::AudioClip> NoiseClip(double seconds, unsigned seed) {
     return std::make_shared<const eng::AudioClip>("noise", std::move(samples), kRate);
 }
 
+void RenderBuffer(eng::Mixer& mixer, std::vector<float>& out) {
+    mixer.Render(out.data(), kBufferFrames);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+}
+
+// elapsed / (iterations x buffer length / 100): percent of real time.
+void ReportBufferCost(benchmark::State& state) {
+    const double bufferSeconds = static_cast<double>(kBufferFrames) / kRate;
+    state.counters["buffer_cost_pct"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * bufferSeconds / 100.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_MixBuffer(benchmark::State& state) {
     const int sourceCount = static_cast<int>(state.range(0));
     eng::MixerSettings settings;
@@ -53,15 +70,9 @@ void BM_MixBuffer(benchmark::State& state) {
     }
     std::vector<float> out(kBufferFrames * 2);
     for (auto _ : state) {
-        mixer.Render(out.data(), kBufferFrames);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
+        RenderBuffer(mixer, out);
     }
-    const double bufferSeconds = static_cast<double>(kBufferFrames) / kRate;
-    // elapsed / (iterations x buffer length / 100): percent of real time.
-    state.counters["buffer_cost_pct"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * bufferSeconds / 100.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportBufferCost(state);
 }
 BENCHMARK(BM_MixBuffer)->Arg(32)->UseRealTime();
 
@@ -85,6 +96,47 @@ std::filesystem::path WriteTestSong(int format, const std::string& name) {
     sf_close(file);
     return path;
 }
+
+void BM_MixSongTracks(benchmark::State& state, bool streamed) {
+    const auto path = WriteTestSong(SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III,
+                                    streamed ? "streamed.mp3" : "whole.mp3");
+    eng::MixerSettings settings;
+    settings.sampleRate = kRate;
+    settings.bufferFrames = kBufferFrames;
+    settings.timer = [] { return 0.0; };
+    settings.streamWorker = false;
+    eng::Mixer mixer(settings);
+    std::vector<std::unique_ptr<eng::AudioSource>> tracks;
+    for (int i = 0; i < 2; ++i) {
+        auto track = std::make_unique<eng::AudioSource>(mixer);
+        track->SetClip(streamed ? eng::OpenStreamedAudioFile(path) : eng::DecodeAudioFile(path));
+        track->Play();
+        tracks.push_back(std::move(track));
+    }
+    std::filesystem::remove(path);
+    if (!tracks[0]->Clip() || !tracks[1]->Clip()) {
+        state.SkipWithError("cannot decode the test song");
+        return;
+    }
+    // Within the stream's window: rewound every few seconds, outside the timing, with the
+    // window already decoded.
+    constexpr int kBuffersPerPass = 300;
+    std::vector<float> out(kBufferFrames * 2);
+    int buffer = 0;
+    for (auto _ : state) {
+        if (buffer++ % kBuffersPerPass == 0) {
+            state.PauseTiming();
+            for (const auto& track : tracks)
+                track->SetTime(0.0);
+            mixer.FillStreams();
+            state.ResumeTiming();
+        }
+        RenderBuffer(mixer, out);
+    }
+    ReportBufferCost(state);
+}
+BENCHMARK_CAPTURE(BM_MixSongTracks, whole, false)->UseRealTime();
+BENCHMARK_CAPTURE(BM_MixSongTracks, streamed, true)->UseRealTime();
 
 void BM_Decode(benchmark::State& state, int format, const char* name) {
     const auto path = WriteTestSong(format, name);

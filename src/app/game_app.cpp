@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "app/boot_loader.hpp"
+#include "app/heap_settings.hpp"
 #include "app/test_character_scene.hpp"
 #include "battle/battle_scene.hpp"
 #include "battle/content/content_templates.hpp"
@@ -58,6 +59,7 @@ std::vector<std::filesystem::path> AssetRoots() {
 }  // namespace
 
 GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {
+    KeepLargeBlocksOffTheHeap();
     eng::Resources::SetRoots(AssetRoots());
     eng::Resources::SetDeterministic(commandLine_.headless);
     if (commandLine_.seed) RandomUtil::SharedRandom().seed(*commandLine_.seed);

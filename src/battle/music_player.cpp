@@ -216,7 +216,7 @@ eng::Routine MusicPlayer::LoadClipFromFile(eng::Ref<eng::AudioSourceComponent> s
     // A damaged copy gives way to the next one: a broken download to the built-in file.
     for (std::size_t i = 0; audio && i < files.size(); ++i) {
         eng::Log::Info("load from directory :: path :: file://{}", files[i].string());
-        const auto request = audio->Loader().LoadAsync(files[i]);
+        const auto request = audio->Loader().LoadStreamedAsync(files[i]);
         const auto decoded = eng::WaitUntil::Owning([request] { return request->IsDone(); });
         co_await decoded;
         if (!request->Clip()) {

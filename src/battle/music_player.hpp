@@ -4,7 +4,8 @@
 // The instrumental's position is the battle's music clock. The clips come from the stage when it
 // carries an instrumental, else from "MusicData/<name>.mp3" in the persistent data folder, else
 // from the same file in the application's assets (a copy that cannot be decoded gives way to the
-// next); a custom clip can also be handed in.
+// next), played streamed so that a battle holds the files rather than their samples; a custom
+// clip can also be handed in.
 //
 // Every load ends in exactly one of onLoadMusicCompleted and onLoadMusicError: a missing voice
 // track plays the instrumental alone, a missing or undecodable instrumental is an error.

@@ -27,6 +27,13 @@ AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int sa
 AudioClip::AudioClip(std::string name, const std::vector<float>& samples, int sampleRate)
     : AudioClip(std::move(name), ToSamples(samples), sampleRate) {}
 
+AudioClip::AudioClip(std::string name, std::shared_ptr<const EncodedAudio> encoded,
+                     std::int64_t frames, int sampleRate)
+    : name_(std::move(name)),
+      encoded_(std::move(encoded)),
+      sampleRate_(std::max(sampleRate, 1)),
+      frames_(std::max<std::int64_t>(frames, 0)) {}
+
 std::int16_t AudioClip::ToSample(float value) {
     if (std::isnan(value)) return 0;
     // The inverse of kSampleScale, so that k / 32768 comes back exactly; clipped evenly on both

@@ -4,12 +4,27 @@
 // rate is what a song needs and a quarter to a third of float at the mixer's rate. Made on any
 // thread (the loader decodes on a worker); read by the mixer on the audio thread, which is why a
 // clip never changes after construction and is shared as std::shared_ptr<const AudioClip>.
+//
+// A streamed clip holds its file's encoded bytes instead of samples: a source playing it decodes a
+// few seconds ahead as it goes (clip_stream.hpp). Song tracks are played so, which keeps a battle's
+// two three-minute tracks at their file size instead of some 30 MB each. Its length is exact, its
+// Samples() are empty, and it cannot be a one-shot.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "engine/audio/sound_file_reader.hpp"
+
 namespace eng {
+
+struct EncodedAudio {
+    std::string label;  // the file, for log lines
+    std::vector<std::byte> bytes;
+    SoundFileAccess access = SoundFileAccess::Sequential;
+};
 
 class AudioClip {
 public:
@@ -20,6 +35,9 @@ public:
     AudioClip(std::string name, std::vector<std::int16_t> samples, int sampleRate);
     // From -1..1 floats (clipped there), for clips made in code.
     AudioClip(std::string name, const std::vector<float>& samples, int sampleRate);
+    // A streamed clip of `frames` frames.
+    AudioClip(std::string name, std::shared_ptr<const EncodedAudio> encoded, std::int64_t frames,
+              int sampleRate);
 
     const std::string& Name() const { return name_; }
     int Channels() const { return kChannels; }
@@ -34,12 +52,17 @@ public:
     // Bytes the samples take.
     std::size_t SampleBytes() const { return samples_.size() * sizeof(std::int16_t); }
 
+    bool IsStreamed() const { return encoded_ != nullptr; }
+    // The file a streamed clip decodes from; null for a whole clip.
+    const std::shared_ptr<const EncodedAudio>& Encoded() const { return encoded_; }
+
     // A -1..1 float as the nearest 16-bit sample, clipped.
     static std::int16_t ToSample(float value);
 
 private:
     std::string name_;
     std::vector<std::int16_t> samples_;
+    std::shared_ptr<const EncodedAudio> encoded_;
     int sampleRate_;
     std::int64_t frames_;
 };

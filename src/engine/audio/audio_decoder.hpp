@@ -1,6 +1,7 @@
 #pragma once
 // Audio decoding: a file or a byte buffer (WAV, FLAC, Ogg, MP3 and whatever else libsndfile reads)
-// becomes an AudioClip of interleaved stereo 16-bit PCM at the file's own rate. Mono becomes two
+// becomes an AudioClip of interleaved stereo 16-bit PCM at the file's own rate, or a streamed clip
+// of the same samples. Mono becomes two
 // equal channels; beyond two channels the first two are kept. Any thread: the loader calls these on
 // its worker. A missing, empty or unreadable input logs one warning and gives no clip.
 #include <atomic>
@@ -26,6 +27,11 @@ std::shared_ptr<const AudioClip> DecodeAudioFile(const std::filesystem::path& pa
 std::shared_ptr<const AudioClip> DecodeAudioMemory(std::string name,
                                                    std::span<const std::byte> bytes,
                                                    DecodeProgress* progress = nullptr);
+
+// A song track to play streamed (see AudioClip): the file's bytes, read through once here for the
+// exact length and to find a file that does not decode, keeping no samples.
+std::shared_ptr<const AudioClip> OpenStreamedAudioFile(const std::filesystem::path& path,
+                                                       DecodeProgress* progress = nullptr);
 
 // A clip's name from its file: the file name without folder and extension.
 std::string ClipNameFromPath(const std::filesystem::path& path);

@@ -10,13 +10,18 @@ struct AudioClipRequest::Job {
     std::string name;
     std::filesystem::path path;  // empty when decoding from bytes
     std::vector<std::byte> bytes;
+    bool streamed = false;
     DecodeProgress progress;
     std::shared_ptr<const AudioClip> result;  // written by the decoding thread before `finished`
     std::atomic<bool> finished{false};
 
     void Run() {
-        result = path.empty() ? DecodeAudioMemory(name, bytes, &progress)
-                              : DecodeAudioFile(path, &progress);
+        if (streamed) {
+            result = OpenStreamedAudioFile(path, &progress);
+        } else {
+            result = path.empty() ? DecodeAudioMemory(name, bytes, &progress)
+                                  : DecodeAudioFile(path, &progress);
+        }
         bytes = {};
         finished.store(true, std::memory_order_release);
     }
@@ -56,6 +61,15 @@ std::shared_ptr<AudioClipRequest> AudioLoader::LoadAsync(const std::filesystem::
     auto job = std::make_shared<Job>();
     job->name = ClipNameFromPath(path);
     job->path = path;
+    return Enqueue(std::move(job));
+}
+
+std::shared_ptr<AudioClipRequest> AudioLoader::LoadStreamedAsync(
+    const std::filesystem::path& path) {
+    auto job = std::make_shared<Job>();
+    job->name = ClipNameFromPath(path);
+    job->path = path;
+    job->streamed = true;
     return Enqueue(std::move(job));
 }
 

@@ -58,6 +58,8 @@ public:
     std::shared_ptr<AudioClipRequest> LoadAsync(const std::filesystem::path& path);
     std::shared_ptr<AudioClipRequest> LoadFromMemoryAsync(std::string name,
                                                           std::vector<std::byte> bytes);
+    // A streamed clip (OpenStreamedAudioFile): for song tracks.
+    std::shared_ptr<AudioClipRequest> LoadStreamedAsync(const std::filesystem::path& path);
 
     // Completes the requests whose decode finished (or, in deterministic mode, decodes them).
     // A request nobody holds any more is cancelled.

@@ -30,7 +30,7 @@ AudioSource::AudioSource() : mixer_(nullptr), group_(Mixer::kDefaultGroup) {}
 AudioSource::~AudioSource() {
     if (!Attached()) return;
     const std::uint64_t seq = mixer_->Send(Command(MixerCommandType::ReleaseSource));
-    mixer_->HoldUntilApplied(seq, std::move(clip_));
+    mixer_->HoldUntilApplied(seq, std::move(clip_), std::move(stream_));
     mixer_->DetachSource(slot_);
 }
 
@@ -70,10 +70,13 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     std::shared_ptr<const AudioClip> old = std::exchange(clip_, std::move(clip));
     expectedTime_ = 0.0;
     if (!Attached()) return;
+    std::shared_ptr<ClipStream> oldStream =
+        std::exchange(stream_, clip_ && clip_->IsStreamed() ? mixer_->OpenStream(clip_) : nullptr);
     MixerCommand command = Command(MixerCommandType::SetClip);
     command.clip = clip_.get();
+    command.stream = stream_.get();
     SendStateChange(command, PlayState::Stopped, 0.0);
-    mixer_->HoldUntilApplied(stateSeq_, std::move(old));
+    mixer_->HoldUntilApplied(stateSeq_, std::move(old), std::move(oldStream));
 }
 
 void AudioSource::Play() {
@@ -138,6 +141,10 @@ bool AudioSource::IsPaused() const {
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
     if (!Attached() || !clip || !std::isfinite(volumeScale)) return;
+    if (clip->IsStreamed()) {
+        Log::Warning("Audio :: a streamed clip cannot play as a one-shot :: {}", clip->Name());
+        return;
+    }
     MixerCommand command = Command(MixerCommandType::PlayOneShot);
     command.clip = clip.get();
     command.a = std::clamp(volumeScale, 0.0f, 1.0f);

@@ -19,6 +19,7 @@
 namespace eng {
 
 class AudioClip;
+class ClipStream;
 
 enum class LoopMode { Once, Loop };
 
@@ -51,7 +52,7 @@ public:
     bool IsPaused() const;
 
     // Plays `clip` once over whatever the source plays, at volumeScale x the source's volume and
-    // at its pitch. Overlapping one-shots add up.
+    // at its pitch. Overlapping one-shots add up. A streamed clip is refused (logged).
     void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
 
     // Clip seconds, of the mixing position: exact after SetTime, frozen while paused or stopped.
@@ -109,6 +110,7 @@ private:
     Mixer* mixer_;
     int slot_ = -1;
     std::shared_ptr<const AudioClip> clip_;
+    std::shared_ptr<ClipStream> stream_;  // the playback of a streamed clip
     int group_;
     float pitch_ = 1.0f;
     float volume_ = 1.0f;

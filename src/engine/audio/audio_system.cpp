@@ -8,14 +8,22 @@
 namespace eng {
 namespace {
 AudioSystem* gCurrent = nullptr;
+
+// Always silent, the mixer's streams are decoded by the frame that mixes them, so runs repeat.
+MixerSettings MixerFor(const AudioSettings& settings) {
+    MixerSettings mixer = settings.mixer;
+    if (settings.output == AudioOutput::Silent) mixer.streamWorker = false;
+    return mixer;
 }
+
+}  // namespace
 
 AudioSystem* AudioSystem::Current() {
     return gCurrent;
 }
 
 AudioSystem::AudioSystem(AudioSettings settings)
-    : mixer_(std::move(settings.mixer)), loader_(settings.loading), previous_(gCurrent) {
+    : mixer_(MixerFor(settings)), loader_(settings.loading), previous_(gCurrent) {
     gCurrent = this;
     RegisterAudioClipResources();
     if (settings.output == AudioOutput::Silent) {

@@ -21,4 +21,11 @@ struct ClipCursor {
 int MixClip(const AudioClip& clip, ClipCursor& cursor, double step, float* out, int begin, int end,
             float gain, float gainStep);
 
+class ClipStream;
+
+// The same over a streamed clip's decoded blocks; frames whose block is not decoded yet play as
+// silence, and the stream hears where the cursor went.
+int MixStream(ClipStream& stream, ClipCursor& cursor, double step, float* out, int begin, int end,
+              float gain, float gainStep);
+
 }  // namespace eng

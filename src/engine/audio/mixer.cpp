@@ -43,6 +43,7 @@ Mixer::Mixer(MixerSettings settings)
       published_(EmptySnapshot(settings_)),
       core_(settings_.sampleRate, settings_.maxSources, settings_.maxOneShots, commands_,
             published_),
+      streamer_(settings_.streamWorker),
       silentBuffer_(static_cast<std::size_t>(settings_.bufferFrames) * 2),
       sources_(static_cast<std::size_t>(settings_.maxSources), nullptr) {
     for (int slot = settings_.maxSources - 1; slot >= 0; --slot)
@@ -164,12 +165,22 @@ std::uint64_t Mixer::Send(MixerCommand command) {
     return command.seq;
 }
 
-void Mixer::HoldUntilApplied(std::uint64_t seq, std::shared_ptr<const AudioClip> clip) {
-    if (clip) retired_.push_back({seq, std::move(clip)});
+void Mixer::HoldUntilApplied(std::uint64_t seq, std::shared_ptr<const AudioClip> clip,
+                             std::shared_ptr<ClipStream> stream) {
+    if (clip || stream) retired_.push_back({seq, std::move(clip), std::move(stream)});
+}
+
+std::shared_ptr<ClipStream> Mixer::OpenStream(std::shared_ptr<const AudioClip> clip) {
+    return streamer_.Open(std::move(clip));
+}
+
+void Mixer::FillStreams() {
+    core_.ApplyCommands();
+    streamer_.FillAll();
 }
 
 void Mixer::HoldOneShot(std::uint64_t seq, std::shared_ptr<const AudioClip> clip) {
-    oneShots_.push_back({seq, std::move(clip)});
+    oneShots_.push_back({seq, std::move(clip), nullptr});
 }
 
 int Mixer::AttachSource(AudioSource* source) {
@@ -201,6 +212,7 @@ void Mixer::AdvanceSilent(double seconds) {
     silentCarry_ -= static_cast<double>(frames);
     do {
         const auto chunk = static_cast<int>(std::min<std::int64_t>(frames, settings_.bufferFrames));
+        FillStreams();
         core_.Render(silentBuffer_.data(), chunk, 0.0, false);
         frames -= chunk;
     } while (frames > 0);
@@ -221,7 +233,12 @@ void Mixer::EndDeviceOutput() {
 void Mixer::Update() {
     const MixerSnapshot& snap = Latest();
     const std::uint64_t applied = snap.processedSeq;
-    std::erase_if(retired_, [&](const HeldClip& held) { return held.seq <= applied; });
+    streamer_.ReportUnderruns();
+    std::erase_if(retired_, [&](const HeldClip& held) {
+        if (held.seq > applied) return false;
+        if (held.stream) streamer_.Close(held.stream);
+        return true;
+    });
     std::erase_if(oneShots_, [&](const HeldClip& held) {
         return held.seq <= applied && std::find(snap.voiceSeqs.begin(), snap.voiceSeqs.end(),
                                                 held.seq) == snap.voiceSeqs.end();

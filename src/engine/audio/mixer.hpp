@@ -13,7 +13,10 @@
 //
 // Clips. The audio side reads clip data through plain pointers, so the main side keeps every clip
 // that a source or one-shot used alive until the snapshot shows the audio side has let go of it;
-// Update releases them. Nothing on the audio side allocates or frees.
+// Update releases them. Nothing on the audio side allocates or frees. A streamed clip plays through
+// a stream of its source's own (clip_stream.hpp), which is let go of the same way; the streams are
+// decoded ahead on a worker thread, or, when the mixer runs silent, by AdvanceSilent before each
+// chunk it mixes.
 //
 // Clocks. Time() is the mixer clock: frames mixed / sample rate, the clock PlayScheduled and
 // StopScheduled are given in. SmoothedTime() is the position the listener is at: on a device it is
@@ -28,6 +31,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/audio_streamer.hpp"
 #include "engine/audio/audio_timer.hpp"
 #include "engine/audio/mixer_core.hpp"
 #include "engine/audio/mixer_state.hpp"
@@ -45,6 +49,9 @@ struct MixerSettings {
     int maxSources = 256;    // AudioSources alive at once
     int maxOneShots = 64;    // one-shots sounding at once; a new one replaces the oldest
     int commandCapacity = 8192;
+    // A worker thread decodes streamed clips ahead; without it only AdvanceSilent and FillStreams
+    // do, so a run without a device repeats exactly.
+    bool streamWorker = true;
     AudioTimer timer;  // empty: the performance counter
 };
 
@@ -99,6 +106,10 @@ public:
     // longer reads.
     void Update();
 
+    // Main thread: decodes every stream's window ahead now (what AdvanceSilent does before each
+    // chunk); for a test that drives Render itself without a stream worker.
+    void FillStreams();
+
     // Audio side: fills `frames` interleaved stereo frames. Called by the device callback, or by a
     // test acting as one (with a hand-driven timer). Never concurrently with AdvanceSilent.
     void Render(float* out, int frames);
@@ -112,12 +123,15 @@ private:
     struct HeldClip {
         std::uint64_t seq;  // released once the audio side has applied this command
         std::shared_ptr<const AudioClip> clip;
+        std::shared_ptr<ClipStream> stream;
     };
 
     int AttachSource(AudioSource* source);
     void DetachSource(int slot);
     std::uint64_t Send(MixerCommand command);
-    void HoldUntilApplied(std::uint64_t seq, std::shared_ptr<const AudioClip> clip);
+    void HoldUntilApplied(std::uint64_t seq, std::shared_ptr<const AudioClip> clip,
+                          std::shared_ptr<ClipStream> stream = nullptr);
+    std::shared_ptr<ClipStream> OpenStream(std::shared_ptr<const AudioClip> clip);
     void HoldOneShot(std::uint64_t seq, std::shared_ptr<const AudioClip> clip);
     const MixerSnapshot& Latest() const;
     double Now() const { return settings_.timer(); }
@@ -129,6 +143,7 @@ private:
     SpscQueue<MixerCommand> commands_;
     mutable TripleBuffer<MixerSnapshot> published_;
     MixerCore core_;
+    AudioStreamer streamer_;
     std::vector<float> silentBuffer_;
     mutable double heardFloor_ = 0.0;  // the heard position last read, in mixer frames
     double silentCarry_ = 0.0;

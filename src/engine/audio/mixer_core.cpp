@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/audio/audio_clip.hpp"
-#include "engine/audio/mix_clip.hpp"
+#include "engine/audio/clip_stream.hpp"
 
 namespace eng {
 
@@ -108,6 +108,7 @@ void MixerCore::Apply(const MixerCommand& c) {
             break;
         case MixerCommandType::SetClip:
             s.clip = c.clip;
+            s.stream = c.clip && c.clip->IsStreamed() ? c.stream : nullptr;
             stop();
             break;
         case MixerCommandType::Play:
@@ -197,8 +198,8 @@ void MixerCore::RenderSource(int slot, float* out, int frames, SourceSnapshot& s
     }
     if (s.state == PlayState::Playing && s.clip && begin < stopAt) {
         ClipCursor cursor{s.position, loop};
-        const int reached = MixClip(*s.clip, cursor, snap.step, out, begin, stopAt,
-                                    s.gain + gainStep * static_cast<float>(begin), gainStep);
+        const int reached = MixSource(s, cursor, snap.step, out, begin, stopAt,
+                                      s.gain + gainStep * static_cast<float>(begin), gainStep);
         snap.advanceOffset = begin;
         snap.advanceFrames = reached - begin;
         s.position = cursor.position;
@@ -221,6 +222,22 @@ void MixerCore::RenderSource(int slot, float* out, int frames, SourceSnapshot& s
     snap.endPosition = s.position;
 }
 
+int MixerCore::MixSource(Source& s, ClipCursor& cursor, double step, float* out, int begin, int end,
+                         float gain, float gainStep) {
+    if (s.stream) return MixStream(*s.stream, cursor, step, out, begin, end, gain, gainStep);
+    // A streamed clip that came without its stream has no samples at hand: it holds still.
+    if (s.clip->IsStreamed()) return end;
+    return MixClip(*s.clip, cursor, step, out, begin, end, gain, gainStep);
+}
+
+void MixerCore::ApplyCommands() {
+    MixerCommand command;
+    while (commands_.TryPop(command))
+        Apply(command);
+    for (const Source& source : sources_)
+        if (source.stream) source.stream->Want(source.position);
+}
+
 void MixerCore::RenderVoices(float* out, int frames) {
     for (Voice& voice : voices_) {
         if (voice.slot < 0) continue;
@@ -239,9 +256,7 @@ void MixerCore::RenderVoices(float* out, int frames) {
 }
 
 void MixerCore::Render(float* out, int frames, double timestamp, bool smoothed) {
-    MixerCommand command;
-    while (commands_.TryPop(command))
-        Apply(command);
+    ApplyCommands();
 
     if (frames > 0) std::memset(out, 0, sizeof(float) * 2 * static_cast<std::size_t>(frames));
     MixerSnapshot& snap = published_.Back();

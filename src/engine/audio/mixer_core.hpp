@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clock_fit.hpp"
+#include "engine/audio/mix_clip.hpp"
 #include "engine/audio/mixer_state.hpp"
 #include "engine/audio/spsc_queue.hpp"
 #include "engine/audio/triple_buffer.hpp"
@@ -21,14 +22,18 @@ public:
     MixerCore(int sampleRate, int maxSources, int maxVoices, SpscQueue<MixerCommand>& commands,
               TripleBuffer<MixerSnapshot>& published);
 
-    // Mixes `frames` frames into `out` (overwritten; interleaved stereo). frames may be 0, which
-    // only applies commands and publishes.
+    // Mixes `frames` frames into `out` (overwritten; interleaved stereo) after applying the queued
+    // commands. frames may be 0, which only applies commands and publishes.
     void Render(float* out, int frames, double timestamp, bool smoothed);
+    // Applies the queued commands now, so that a silent mixer can decode its streams from where
+    // the commands put them before it mixes.
+    void ApplyCommands();
 
 private:
     struct Source {
         bool active = false;
         const AudioClip* clip = nullptr;
+        ClipStream* stream = nullptr;  // set when the clip is streamed
         PlayState state = PlayState::Stopped;
         double position = 0.0;  // clip frames
         double pitch = 1.0;
@@ -64,6 +69,8 @@ private:
     double StepOf(const AudioClip& clip, double pitch) const;
     void RenderSource(int slot, float* out, int frames, SourceSnapshot& snapshot);
     void RenderVoices(float* out, int frames);
+    int MixSource(Source& source, ClipCursor& cursor, double step, float* out, int begin, int end,
+                  float gain, float gainStep);
 
     int sampleRate_;
     SpscQueue<MixerCommand>& commands_;

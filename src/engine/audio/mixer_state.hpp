@@ -11,6 +11,7 @@
 namespace eng {
 
 class AudioClip;
+class ClipStream;
 
 enum class MixerCommandType : std::uint8_t {
     InitSource,
@@ -42,9 +43,10 @@ struct MixerCommand {
     int group = 0;
     std::uint64_t seq = 0;
     const AudioClip* clip = nullptr;
-    double a = 0.0;          // seconds, pitch, volume, loop start
-    double b = 0.0;          // loop end
-    std::int64_t frame = 0;  // mixer frame of a scheduled start or stop
+    ClipStream* stream = nullptr;  // a streamed clip's playback, with SetClip
+    double a = 0.0;                // seconds, pitch, volume, loop start
+    double b = 0.0;                // loop end
+    std::int64_t frame = 0;        // mixer frame of a scheduled start or stop
 };
 
 enum class PlayState : std::uint8_t { Stopped, Scheduled, Playing, Paused };
