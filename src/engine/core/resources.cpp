@@ -236,13 +236,19 @@ void Resources::Poll() {
 
 int Resources::UnloadUnused() {
     int released = 0;
-    for (auto it = S().cache.begin(); it != S().cache.end();) {
-        if (it->second.use_count() == 1) {
-            it = S().cache.erase(it);
-            ++released;
-        } else {
-            ++it;
+    // A cached asset can hold another (a recipe its sheet): once the holder goes, the held one
+    // may be free too, wherever it sorts, so passes repeat until one frees nothing.
+    for (int freed = -1; freed != 0;) {
+        freed = 0;
+        for (auto it = S().cache.begin(); it != S().cache.end();) {
+            if (it->second.use_count() == 1) {
+                it = S().cache.erase(it);
+                ++freed;
+            } else {
+                ++it;
+            }
         }
+        released += freed;
     }
     return released;
 }

@@ -133,4 +133,26 @@ TEST(Resources, LoadsByPathWithoutExtensionCachesAndRefusesEscapes) {
     fs::remove_all(dir);
 }
 
+// Assets that hold other cached assets (a recipe its sheet) all go once the outermost is let go,
+// whichever order the cache keeps them in.
+TEST(Resources, UnloadUnusedFreesAssetsHeldOnlyByFreedAssets) {
+    struct Link {
+        std::shared_ptr<Link> next;
+    };
+    // "c" holds "b", which holds "a": the cache lists the held ones first.
+    eng::Resources::RegisterNamedLoader<Link>([](std::string_view path) -> std::shared_ptr<Link> {
+        if (path == "a") return std::make_shared<Link>();
+        if (path == "b") return std::make_shared<Link>(Link{eng::Resources::Load<Link>("a")});
+        if (path == "c") return std::make_shared<Link>(Link{eng::Resources::Load<Link>("b")});
+        return nullptr;
+    });
+    eng::Resources::ClearCache();
+    std::shared_ptr<Link> outer = eng::Resources::Load<Link>("c");
+    ASSERT_TRUE(outer && outer->next && outer->next->next);
+    EXPECT_EQ(eng::Resources::UnloadUnused(), 0) << "each is held";
+    outer.reset();
+    EXPECT_EQ(eng::Resources::UnloadUnused(), 3);
+    EXPECT_EQ(eng::Resources::UnloadUnused(), 0);
+}
+
 }  // namespace
