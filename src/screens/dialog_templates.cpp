@@ -5,6 +5,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
+#include "engine/render/sprite_atlas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "screens/dialog.hpp"
@@ -36,6 +37,10 @@ constexpr const char* kTryWeekText =
     ":coach_pip:Beat the weeks before it to open it for good. See you back home!\n";
 
 const char* const kPlayerIcon = "chars/icons/rico";
+// Every dialogue box is in a battle, so its panel is on the battle's sheet: a battle holds no
+// menu art.
+const char* const kBattleSheet = "ui/battle/sheet";
+const char* const kPanelFrame = "dialog panel0000";
 const char* const kCoachIcon = "chars/icons/coach_pip";
 
 eng::SceneObject& AddPortrait(eng::SceneObject& parent, const DialogPortrait& portrait) {
@@ -70,8 +75,10 @@ Dialog& BuildDialogBox(eng::SceneObject& root, std::span<const DialogPortrait> p
     eng::ui::Image& catcher =
         ui_build::AddPanel(root, "TapCatcher", Place::Fill(), {0, 0, 0, 0.25f});
     Place panelPlace = menu_build::AtTop(kPanelSize, kPanelTop + kPanelSize.y / 2);
-    eng::ui::Image& panel = menu_build::AddArt(catcher.Owner(), "Panel", panelPlace,
-                                               menu_build::art::kDialogPanel, look::kPanel);
+    const auto sheet = eng::Resources::Load<eng::SpriteAtlas>(kBattleSheet);
+    eng::ui::Image& panel =
+        menu_build::AddArt(catcher.Owner(), "Panel", panelPlace,
+                           sheet ? sheet->Find(kPanelFrame) : nullptr, look::kPanel);
     panel.SetRaycastTarget(false);
 
     ui_build::LabelStyle style;

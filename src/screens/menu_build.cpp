@@ -71,8 +71,13 @@ eng::SceneObject& MakeScreen(eng::World& world, std::string name) {
 
 eng::ui::Image& AddArt(eng::SceneObject& parent, std::string name, const Place& place,
                        std::string_view frame, eng::Color fallback) {
+    return AddArt(parent, std::move(name), place, Frame(frame), fallback);
+}
+
+eng::ui::Image& AddArt(eng::SceneObject& parent, std::string name, const Place& place,
+                       std::shared_ptr<eng::Sprite> sprite, eng::Color fallback) {
     eng::ui::Image& image = ui_build::AddPanel(parent, std::move(name), place, fallback);
-    if (auto sprite = Frame(frame)) {
+    if (sprite) {
         image.SetSprite(std::move(sprite));
         image.SetColor(eng::Color::White());
     }

@@ -28,17 +28,16 @@ inline constexpr eng::Color kBackdrop{0.08f, 0.06f, 0.16f, 1};
 
 // Frames of the menu sheet and the art's own sizes.
 namespace art {
-inline constexpr const char* kPlay = "button play0000";          // 280 x 100
-inline constexpr const char* kBack = "button back0000";          // 96 x 96
-inline constexpr const char* kNext = "button next0000";          // 96 x 96
-inline constexpr const char* kClose = "button close0000";        // 80 x 80
-inline constexpr const char* kLocked = "button locked0000";      // 96 x 96
-inline constexpr const char* kStar = "button star0000";          // 96 x 96
-inline constexpr const char* kConfirm = "button confirm0000";    // 240 x 90
-inline constexpr const char* kWide = "button wide0000";          // 320 x 90
-inline constexpr const char* kWeekPanel = "panel week0000";      // 500 x 720
-inline constexpr const char* kDialogPanel = "panel dialog0000";  // 500 x 260
-inline constexpr const char* kEventPanel = "panel event0000";    // 500 x 720
+inline constexpr const char* kPlay = "button play0000";        // 280 x 100
+inline constexpr const char* kBack = "button back0000";        // 96 x 96
+inline constexpr const char* kNext = "button next0000";        // 96 x 96
+inline constexpr const char* kClose = "button close0000";      // 80 x 80
+inline constexpr const char* kLocked = "button locked0000";    // 96 x 96
+inline constexpr const char* kStar = "button star0000";        // 96 x 96
+inline constexpr const char* kConfirm = "button confirm0000";  // 240 x 90
+inline constexpr const char* kWide = "button wide0000";        // 320 x 90
+inline constexpr const char* kWeekPanel = "panel week0000";    // 500 x 720
+inline constexpr const char* kEventPanel = "panel event0000";  // 500 x 720
 inline constexpr eng::Vec2 kBannerSize{480, 150};
 // "week <n> banner0000": the story week's banner.
 std::string WeekBanner(int week);
@@ -54,6 +53,9 @@ eng::SceneObject& MakeScreen(eng::World& world, std::string name);
 // An image of a frame, or of the fallback colour without the art.
 eng::ui::Image& AddArt(eng::SceneObject& parent, std::string name, const ui_build::Place& place,
                        std::string_view frame, eng::Color fallback);
+// The same for a sprite of another sheet (null: the fallback colour).
+eng::ui::Image& AddArt(eng::SceneObject& parent, std::string name, const ui_build::Place& place,
+                       std::shared_ptr<eng::Sprite> sprite, eng::Color fallback);
 
 struct ButtonLook {
     std::string_view frame = art::kWide;

@@ -160,6 +160,9 @@ UiDescription ReadUi(Fields& fields) {
     Fields panel = fields.Object("resultPanel");
     ui.panel = ReadPanelLook(panel);
     panel.Finish();
+    Fields dialogPanel = fields.Object("dialogPanel");
+    ui.dialogPanel = ReadPanelLook(dialogPanel);
+    dialogPanel.Finish();
     Fields countdown = fields.Object("countdown");
     ui.countdownSize = countdown.Integer("size", 240);
     if (ui.countdownSize < 64 || ui.countdownSize > 1024)
@@ -196,6 +199,8 @@ std::vector<Frame> UiFrames(const UiDescription& ui) {
     frames.push_back(BarFill(ui, "health bar opponent0000", ui.barOpponent));
     frames.push_back(PauseButton(ui));
     frames.push_back(ResultPanel(ui));
+    frames.push_back(
+        PanelFrame("dialog panel0000", ui.dialogPanel, ui.outline, ui.light, ui.outlineWidth));
     frames.push_back(CountdownDigit(ui, "countdown three0000", '3', ui.countdownColours[0]));
     frames.push_back(CountdownDigit(ui, "countdown two0000", '2', ui.countdownColours[1]));
     frames.push_back(CountdownDigit(ui, "countdown one0000", '1', ui.countdownColours[2]));

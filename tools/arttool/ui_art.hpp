@@ -1,7 +1,8 @@
 #pragma once
 // The battle's interface art. Frame names: "health bar0000" (the bar's frame and empty track),
 // "health bar player0000" and "health bar opponent0000" (the two sides' fills, the size of the
-// track), "pause button0000", "result panel0000" (the result panel's background), and the
+// track), "pause button0000", "result panel0000" (the result panel's background), "dialog
+// panel0000" (the dialogue box's, drawn here because every dialogue is in a battle), and the
 // countdown cards "countdown three0000", "countdown two0000", "countdown one0000" and
 // "countdown go0000", drawn as shapes; the judgement labels "judgement perfect0000",
 // "judgement good0000", "judgement cool0000" and "judgement bad0000"; "hit spark0000", a white
@@ -24,6 +25,7 @@ struct UiDescription {
     int pauseSize = 0;
     Colour pauseFill;
     PanelLook panel;
+    PanelLook dialogPanel;
     int countdownSize = 0;
     Colour countdownColours[3];  // for "3", "2" and "1"
     int goWidth = 0, goHeight = 0;

@@ -139,6 +139,15 @@ std::shared_ptr<void> Resources::LoadTyped(std::type_index type, std::string_vie
         S().cache[key] = asset;
         return asset;
     }
+    // Already on its way on a loading thread: waiting for that load is never slower than a
+    // second one, and two loads of one path would hold two copies of it.
+    for (Pending& p : S().pending)
+        if (p.work.valid() && p.type == type && p.path == path) {
+            std::shared_ptr<void> asset = p.work.get();
+            if (!asset) return nullptr;  // its poll tries again and logs the failure
+            S().cache[key] = asset;
+            return asset;
+        }
     std::optional<fs::path> file = Locate(*loader, path);
     if (!file) {
         if (missing == Missing::Log) Log::Warning("Resources :: '{}' not found", path);
@@ -219,7 +228,10 @@ void Resources::Poll() {
         std::shared_ptr<void> asset;
         if (done.work.valid()) {
             asset = done.work.get();
-            if (asset)
+            // Loaded meanwhile by another request: everyone shares the copy already handed out.
+            if (auto it = S().cache.find({done.type, done.path}); it != S().cache.end())
+                asset = it->second;
+            else if (asset)
                 S().cache[{done.type, done.path}] = asset;
             else
                 Log::Error("Resources :: '{}' could not be read", done.path);
@@ -236,13 +248,19 @@ void Resources::Poll() {
 
 int Resources::UnloadUnused() {
     int released = 0;
-    for (auto it = S().cache.begin(); it != S().cache.end();) {
-        if (it->second.use_count() == 1) {
-            it = S().cache.erase(it);
-            ++released;
-        } else {
-            ++it;
+    // A cached asset can hold another (a recipe its sheet): once the holder goes, the held one
+    // may be free too, wherever it sorts, so passes repeat until one frees nothing.
+    for (int freed = -1; freed != 0;) {
+        freed = 0;
+        for (auto it = S().cache.begin(); it != S().cache.end();) {
+            if (it->second.use_count() == 1) {
+                it = S().cache.erase(it);
+                ++freed;
+            } else {
+                ++it;
+            }
         }
+        released += freed;
     }
     return released;
 }

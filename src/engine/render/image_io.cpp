@@ -5,6 +5,8 @@
 
 #include <climits>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <system_error>
 
@@ -20,7 +22,12 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 std::optional<PixelImage> ToPixels(SurfacePtr loaded, std::string_view name) {
     if (!loaded) return std::nullopt;
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // A picture decoded as RGBA already is copied out as it is: a converted copy would be one
+    // more whole image in memory while it loads.
+    SurfacePtr rgba =
+        loaded->format->format == SDL_PIXELFORMAT_RGBA32
+            ? std::move(loaded)
+            : SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {
         Log::Error("Images :: {} could not be converted: {}", name, SDL_GetError());
         return std::nullopt;
@@ -91,6 +98,21 @@ std::optional<PixelImage> DecodeImageBytes(std::span<const std::uint8_t> bytes,
     return ToPixels(
         LoadPngOrJpeg(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name),
         name);
+}
+
+std::shared_ptr<Texture> LoadTextureDecodedOnUse(const std::filesystem::path& file) {
+    const std::string name = file.string();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error("Images :: {} could not be read", name);
+        return nullptr;
+    }
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                    std::istreambuf_iterator<char>()};
+    std::optional<PixelImage> pixels = DecodeImageBytes(bytes, name);
+    if (!pixels) return nullptr;
+    return std::make_shared<Texture>(file.stem().string(), pixels->width, pixels->height,
+                                     std::move(bytes));
 }
 
 std::optional<std::vector<std::uint8_t>> EncodePng(const PixelImage& image) {

@@ -13,6 +13,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::shared_ptr<Texture> LoadTexture(const fs::path& file) {
+    // Deterministic runs (headless, tests) draw at most the frames they picture: their pictures
+    // hold only the file's bytes until one is drawn or read.
+    if (Resources::IsDeterministic()) return LoadTextureDecodedOnUse(file);
     std::optional<PixelImage> pixels = DecodeImageFile(file);
     if (!pixels) return nullptr;
     return std::make_shared<Texture>(file.stem().string(), std::move(*pixels));

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/core/log.hpp"
+#include "engine/render/image_io.hpp"
 
 namespace eng {
 namespace {
@@ -33,6 +34,33 @@ std::uint32_t PixelImage::At(int x, int y) const {
 
 Texture::Texture(std::string name, PixelImage pixels, TexturePixels keep)
     : name_(std::move(name)), pixels_(std::move(pixels)), keep_(keep) {}
+
+Texture::Texture(std::string name, int width, int height, std::vector<std::uint8_t> encoded)
+    : name_(std::move(name)), encoded_(std::move(encoded)), keep_(TexturePixels::FreedOnUpload) {
+    pixels_.width = width;
+    pixels_.height = height;
+}
+
+void Texture::Decode() const {
+    std::call_once(decoded_, [this] {
+        if (encoded_.empty()) return;
+        std::optional<PixelImage> decoded = DecodeImageBytes(encoded_, name_);
+        std::vector<std::uint8_t>().swap(encoded_);
+        // The size was read when the texture was made; a picture that decodes otherwise now is
+        // not the one that was loaded, and drawing it would cut its sprites wrong.
+        if (!decoded || decoded->width != pixels_.width || decoded->height != pixels_.height) {
+            if (decoded) Log::Error("Texture :: {} changed size since it was loaded", name_);
+            undecodable_ = true;
+            return;
+        }
+        pixels_.rgba = std::move(decoded->rgba);
+    });
+}
+
+const PixelImage& Texture::Pixels() const {
+    Decode();
+    return pixels_;
+}
 
 Texture::~Texture() {
     DropDevice();
@@ -73,6 +101,8 @@ SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer) {
     }
     DropDevice();
     deviceOwner_ = renderer;
+    Decode();
+    if (undecodable_) return nullptr;  // logged when it was decoded
     if (pixels_.width <= 0 || pixels_.height <= 0) return nullptr;
     if (pixels_.rgba.empty()) {
         // Uploaded to a renderer that has gone: the pixels went with the upload.

@@ -3,10 +3,12 @@
 // tests can read them without a display, uploaded to the renderer's device on first draw. Once
 // uploaded the CPU copy is freed (a texture lives on the device from then on; its size stays
 // readable), so a texture drawn in a window is held once, not twice; a texture whose pixels change
-// while it is shown (a video) keeps them. Create and read on any thread; upload and draw on the
-// main thread.
+// while it is shown (a video) keeps them. A texture made from an encoded picture decodes it on
+// first use (its upload or a read of its pixels), so a run that never draws it never holds its
+// pixels. Create and read on any thread; upload and draw on the main thread.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,9 @@ enum class TexturePixels { FreedOnUpload, Kept };
 class Texture {
 public:
     Texture(std::string name, PixelImage pixels, TexturePixels keep = TexturePixels::FreedOnUpload);
+    // A texture of the size given whose pixels are decoded from the PNG or JPEG bytes on first
+    // use, then freed on upload like any other's.
+    Texture(std::string name, int width, int height, std::vector<std::uint8_t> encoded);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -38,7 +43,9 @@ public:
     int Width() const { return pixels_.width; }
     int Height() const { return pixels_.height; }
     // The CPU pixels; empty once the texture has been uploaded, unless they are kept.
-    const PixelImage& Pixels() const { return pixels_; }
+    const PixelImage& Pixels() const;
+    // Whether decoded pixels are held on the CPU now.
+    bool HoldsPixels() const { return !pixels_.rgba.empty(); }
     // The pixels to change in place (a video frame), on a texture that keeps them; the device
     // copy is updated on its next use. Main thread only.
     PixelImage& EditPixels() {
@@ -56,9 +63,14 @@ public:
 
 private:
     void DropDevice();
+    void Decode() const;
 
     std::string name_;
-    PixelImage pixels_;
+    // Mutable: a texture made from an encoded picture fills them in on its first read.
+    mutable PixelImage pixels_;
+    mutable std::vector<std::uint8_t> encoded_;
+    mutable std::once_flag decoded_;
+    mutable bool undecodable_ = false;
     SDL_Texture* device_ = nullptr;
     SDL_Renderer* deviceOwner_ = nullptr;
     TexturePixels keep_;

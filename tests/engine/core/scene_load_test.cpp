@@ -133,4 +133,57 @@ TEST(Resources, LoadsByPathWithoutExtensionCachesAndRefusesEscapes) {
     fs::remove_all(dir);
 }
 
+// An asset asked for while its background load runs is that load's asset, not a second copy:
+// the request, the cache and the caller all share one.
+TEST(Resources, ALoadDuringItsBackgroundLoadSharesOneCopy) {
+    fs::path dir = fs::temp_directory_path() / ("br_resources_once_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "sheet.txt") << "frames";
+    eng::Resources::SetRoots({dir});
+    eng::Resources::SetDeterministic(false);
+    struct Case {
+        const char* what;
+        bool pollFirst;  // the background load has completed before the second ask
+    };
+    for (const Case& c : {Case{"still loading", false}, Case{"already delivered", true}}) {
+        SCOPED_TRACE(c.what);
+        eng::Resources::ClearCache();
+        eng::World world;
+        auto request = eng::Resources::LoadAsync<eng::TextAsset>("data/sheet");
+        if (c.pollFirst)
+            while (!request->IsDone())
+                world.Step(0.016);
+        auto loaded = eng::Resources::Load<eng::TextAsset>("data/sheet");
+        while (!request->IsDone())
+            world.Step(0.016);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(request->Asset(), loaded);
+        EXPECT_EQ(eng::Resources::Load<eng::TextAsset>("data/sheet"), loaded);
+    }
+    eng::Resources::SetRoots({});
+    fs::remove_all(dir);
+}
+
+// Assets that hold other cached assets (a recipe its sheet) all go once the outermost is let go,
+// whichever order the cache keeps them in.
+TEST(Resources, UnloadUnusedFreesAssetsHeldOnlyByFreedAssets) {
+    struct Link {
+        std::shared_ptr<Link> next;
+    };
+    // "c" holds "b", which holds "a": the cache lists the held ones first.
+    eng::Resources::RegisterNamedLoader<Link>([](std::string_view path) -> std::shared_ptr<Link> {
+        if (path == "a") return std::make_shared<Link>();
+        if (path == "b") return std::make_shared<Link>(Link{eng::Resources::Load<Link>("a")});
+        if (path == "c") return std::make_shared<Link>(Link{eng::Resources::Load<Link>("b")});
+        return nullptr;
+    });
+    eng::Resources::ClearCache();
+    std::shared_ptr<Link> outer = eng::Resources::Load<Link>("c");
+    ASSERT_TRUE(outer && outer->next && outer->next->next);
+    EXPECT_EQ(eng::Resources::UnloadUnused(), 0) << "each is held";
+    outer.reset();
+    EXPECT_EQ(eng::Resources::UnloadUnused(), 3);
+    EXPECT_EQ(eng::Resources::UnloadUnused(), 0);
+}
+
 }  // namespace

@@ -87,6 +87,34 @@ TEST_F(ImageLoadersTest, DamagedOrMissingFilesLogAndGiveNothing) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "has no sheet"));
 }
 
+// Deterministic runs (headless, tests) load pictures without holding their pixels: they decode on
+// first use, and a damaged file is refused at load in either kind of run.
+TEST_F(ImageLoadersTest, DeterministicLoadsHoldNoPixelsUntilUsed) {
+    ASSERT_TRUE(SavePng(Sample(), dir / "chars" / "sheet.png"));
+    std::ofstream(dir / "chars" / "sheet.xml")
+        << R"(<TextureAtlas><SubTexture name="f0" x="0" y="0" width="2" height="1"/></TextureAtlas>)";
+    std::ofstream(dir / "chars" / "broken.png") << "\x89PNG damaged";
+    const bool wasDeterministic = Resources::IsDeterministic();
+    for (const bool deterministic : {false, true}) {
+        SCOPED_TRACE(deterministic ? "deterministic" : "threaded");
+        Resources::SetDeterministic(deterministic);
+        Resources::ClearCache();
+        auto atlas = Resources::Load<SpriteAtlas>("chars/sheet");
+        ASSERT_TRUE(atlas);
+        const std::shared_ptr<Texture>& sheet = atlas->GetTexture();
+        EXPECT_EQ(sheet->HoldsPixels(), !deterministic);
+        EXPECT_EQ(sheet->Width(), 4);
+        EXPECT_EQ(atlas->Find("f0")->rect, (Rect{0, 1, 2, 1}));
+        EXPECT_EQ(sheet->Pixels().rgba, Sample().rgba);
+
+        LogCapture log;
+        EXPECT_EQ(Resources::Load<Texture>("chars/broken"), nullptr);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "broken.png could not be decoded"));
+    }
+    Resources::SetDeterministic(wasDeterministic);
+    Resources::ClearCache();
+}
+
 TEST_F(ImageLoadersTest, AFailedPngWriteLeavesNoFile) {
     LogCapture log;
     fs::path target = dir / "missing-folder" / "shot.png";
