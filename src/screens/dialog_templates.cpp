@@ -5,6 +5,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
+#include "engine/render/sprite_atlas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "screens/dialog.hpp"
@@ -99,6 +100,14 @@ Dialog& BuildDialogBox(eng::SceneObject& root, std::span<const DialogPortrait> p
     }
     root.SetActive(false);
     return *box;
+}
+
+std::vector<eng::AssetRef> DialogBoxAssets(std::span<const DialogPortrait> portraits) {
+    std::vector<eng::AssetRef> assets{eng::AssetRef::Of<eng::SpriteAtlas>(menu_build::kMenuSheet)};
+    for (const DialogPortrait& portrait : portraits)
+        if (!portrait.iconAtlas.empty())
+            assets.push_back(eng::AssetRef::Of<eng::SpriteAtlas>(portrait.iconAtlas));
+    return assets;
 }
 
 void RegisterDialogTemplates() {

@@ -5,6 +5,7 @@
 // readable), so a texture drawn in a window is held once, not twice; a texture whose pixels change
 // while it is shown (a video) keeps them. Create and read on any thread; upload and draw on the
 // main thread.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,6 +50,8 @@ public:
     // The device texture for this renderer, made on first use (main thread).
     SDL_Texture* DeviceTexture(SDL_Renderer* renderer);
     bool OnDevice() const { return device_ != nullptr; }
+    // The bytes an upload copies to the device.
+    std::size_t UploadBytes() const { return pixels_.rgba.size(); }
 
     // Destroys every device texture made for the renderer, which is about to go: textures are
     // held by sprites and resources that can outlive it, and a device texture must not.
