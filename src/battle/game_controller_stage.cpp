@@ -23,6 +23,7 @@
 #include "foundation/level_controller.hpp"
 #include "foundation/song.hpp"
 #include "platform/preferences.hpp"
+#include "screens/alpha_loading.hpp"
 #include "screens/image_animate.hpp"
 #include "services/asset_delivery_download.hpp"
 
@@ -35,6 +36,8 @@ constexpr const char* kMissingCharacter =
 constexpr const char* kMissingSkin =
     "Character selection khong ton tai trong Resources/notes. Kiem tra lai id cua nhan vat trong "
     "CharacterSelectCell->characterModel";
+
+constexpr float kLoadedFade = 0.5f;
 
 bool IsCustom(const std::string& choice, std::string_view defaultChoice) {
     return !choice.empty() && choice != defaultChoice;
@@ -176,6 +179,8 @@ eng::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
         SetActive(mapData->opPlayer, false);
         SetActive(mapData->girlFriendPlayer, false);
     }
+    // The overlay goes once the stage stands: the player never sees the battle without it.
+    if (AlphaLoading* overlay = AlphaLoading::Instance()) overlay->EndLoading(kLoadedFade);
     MapData* stage = mapData.Get();
     if (stage && !stage->textScoreBonusEffect)
         stage->textScoreBonusEffect = textScoreBonusEffectDefault;
