@@ -1,6 +1,6 @@
-// The battle's load in a window: the stage is built only once its sheets are on the device, and
-// the song starts only after that; a load left half-way (a quit, the window closing) leaves
-// nothing behind.
+// The battle's load in a window: the stage is built only once its sheets are on the device, the
+// loading overlay stays up until then, and the song starts only after that; a load left half-way (a
+// quit, the window closing) leaves nothing behind.
 #include <gtest/gtest.h>
 
 #include "battle/character.hpp"
@@ -8,6 +8,7 @@
 #include "engine/render/render_fixture.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture_uploads.hpp"
+#include "screens/alpha_loading.hpp"
 
 namespace br::test {
 namespace {
@@ -26,12 +27,17 @@ struct WaitingUpload {
 TEST(BattleLoad, TheStageIsBuiltOnlyOnceItsSheetsAreOnTheDeviceAndTheSongStartsAfter) {
     BattleHarness battle(MakeChart({{3.0f, 0, true}}));
     WaitingUpload upload;
+    eng::SceneObject* shade = battle.World().CreateObject("overlay");
+    battle.World().KeepAcrossSceneLoads(shade);
+    AlphaLoading* overlay = shade->AddComponent<AlphaLoading>();
+    overlay->StartLoading(0.0f);
     battle.Load();
     battle.Step(30);
     GameController& c = battle.Controller();
     EXPECT_FALSE(c.mapData) << "no stage while a sheet waits for its upload";
     EXPECT_FALSE(c.isPlaying());
     EXPECT_LT(battle.MusicTime(), 0.01f);
+    EXPECT_TRUE(overlay->IsRaised()) << "the overlay stays up while the stage waits";
 
     const auto renderer = eng::Renderer::CreateSoftware(16, 16);
     ASSERT_TRUE(renderer);
@@ -41,6 +47,7 @@ TEST(BattleLoad, TheStageIsBuiltOnlyOnceItsSheetsAreOnTheDeviceAndTheSongStartsA
     ASSERT_TRUE(c.mapData) << "the stage stands the frame after the upload";
     EXPECT_TRUE(c.mapData->myPlayer);
     EXPECT_TRUE(c.mapData->opPlayer);
+    EXPECT_FALSE(overlay->IsRaised()) << "the overlay goes once the stage stands";
     EXPECT_TRUE(battle.StepUntil([&] { return c.isPlaying(); }, 10.0));
 }
 
