@@ -25,6 +25,7 @@
 #include "engine/render/image_io.hpp"
 #include "engine/render/image_loaders.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/render/texture_uploads.hpp"
 #include "engine/ui/canvas.hpp"
 #include "foundation/game_config.hpp"
 #include "foundation/random_util.hpp"
@@ -117,6 +118,7 @@ GameApp::~GameApp() {
     RhythmDataConverter::enabled = false;
     if (commandLine_.testCharacter) BootLoader::start = nullptr;
     audio_.reset();
+    eng::TextureUploads::Shared().SetEnabled(false);
     display_.reset();
     eng::Resources::ClearCache();
 }
@@ -131,6 +133,7 @@ int GameApp::Run() {
         eng::Log::Error("Beat Rival :: {}", error);
         return 1;
     }
+    eng::TextureUploads::Shared().SetEnabled(!commandLine_.headless);
     // Input first: the physics and the world view read what it has made of this frame.
     input_ = std::make_unique<eng::Input>();
     input_->Attach(*world_, display_.get());

@@ -91,7 +91,7 @@ void RegisterScenes(eng::World& world) {
     RegisterWidgetTemplates();
     world.RegisterScene(GameApp::kFirstScene, {BuildLoadingScene, {}});
     RegisterMenuScenes(world);
-    world.RegisterScene(std::string(kBattleSceneName), {BuildGameScene, {}});
+    world.RegisterScene(std::string(kBattleSceneName), {BuildGameScene, BattleSceneAssets()});
     RegisterEventScene(world);
 }
 

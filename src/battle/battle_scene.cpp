@@ -69,7 +69,7 @@ void BuildTouchEffect(eng::SceneObject& root) {
     burst->maxLifetime = 0.5f;
     burst->size = 0.45f;
     burst->SetSortingOrder(kHitEffectSortingOrder);
-    if (auto sheet = eng::Resources::Load<eng::SpriteAtlas>("ui/battle/sheet"))
+    if (auto sheet = eng::Resources::Load<eng::SpriteAtlas>(kBattleSheet))
         burst->sprite = sheet->Find("hit spark0000");
     auto* effect = root.AddComponent<TouchEffect>();
     effect->particle = burst;
@@ -114,6 +114,10 @@ void RegisterPlainStage(std::string_view songId) {
 
 void SetBattleSceneExtras(std::function<void(eng::World&)> extras) {
     Extras() = std::move(extras);
+}
+
+std::vector<eng::AssetRef> BattleSceneAssets() {
+    return {eng::AssetRef::Of<eng::SpriteAtlas>(kBattleSheet)};
 }
 
 void BuildBattleScene(eng::World& world) {

@@ -5,6 +5,9 @@
 // health bar, and the scene's progress store. Main thread only.
 #include <functional>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/resources.hpp"
 
 namespace eng {
 class SceneObject;
@@ -21,6 +24,9 @@ inline constexpr float kSpawnLineY = 6.0f;
 inline constexpr float kTopLineY = 5.0f;
 inline constexpr float kMissLineY = -4.6f;
 
+// What BuildBattleScene loads (the HUD's sheet), for a background load of the scene to bring
+// first.
+std::vector<eng::AssetRef> BattleSceneAssets();
 // Builds the scene's objects into the world's active scene, then the extras when set.
 void BuildBattleScene(eng::World& world);
 // Objects the program adds to every battle it builds (the autoplay bot, an input script).

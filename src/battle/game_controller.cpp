@@ -35,7 +35,10 @@ void GameController::Awake() {
 void GameController::Start() {
     const LevelController* levels = LevelController::ins.Get();
     initGame(levels ? levels->GetCurrentSong() : nullptr);
-    if (AlphaLoading* overlay = AlphaLoading::Instance()) overlay->EndLoading(0.5f);
+    // With a song, the overlay goes once its stage stands; without one there is nothing to wait
+    // for.
+    if (AlphaLoading* overlay = AlphaLoading::Instance(); overlay && !song_)
+        overlay->EndLoading(0.5f);
     if (gameUI) gameUI->UpdateScoreInfo();
     if (AudioManager2* sound = AudioManager2::Existing()) sound->StopBGM();
     plat::Analytics().Send(plat::ProgressionEvent{

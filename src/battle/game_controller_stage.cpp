@@ -18,10 +18,12 @@
 #include "engine/core/template.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/texture_uploads.hpp"
 #include "foundation/game_config.hpp"
 #include "foundation/level_controller.hpp"
 #include "foundation/song.hpp"
 #include "platform/preferences.hpp"
+#include "screens/alpha_loading.hpp"
 #include "screens/image_animate.hpp"
 #include "services/asset_delivery_download.hpp"
 
@@ -34,6 +36,8 @@ constexpr const char* kMissingCharacter =
 constexpr const char* kMissingSkin =
     "Character selection khong ton tai trong Resources/notes. Kiem tra lai id cua nhan vat trong "
     "CharacterSelectCell->characterModel";
+
+constexpr float kLoadedFade = 0.5f;
 
 bool IsCustom(const std::string& choice, std::string_view defaultChoice) {
     return !choice.empty() && choice != defaultChoice;
@@ -56,6 +60,14 @@ const eng::Template* FindSongStage(const Song& song) {
 std::string MissingStageReason(const Song& song) {
     if (song.isIncludeInBuild) return "its stage is missing";
     return "its stage is in the content pack of week " + song.weekId + ", which is not loaded";
+}
+
+// Waits until the stage's assets are decoded and, in a window, their sheets are on the device:
+// uploaded a few a frame behind the loading overlay, not all in the stage's first frame.
+eng::WaitUntil PreloadStage(const std::vector<eng::AssetRef>& assets) {
+    const auto preload = eng::Resources::Preload(assets);
+    return eng::WaitUntil::Owning(
+        [preload] { return preload->IsDone() && eng::TextureUploads::Shared().Empty(); });
 }
 
 void SetActive(const eng::Ref<Character>& c, bool active) {
@@ -111,8 +123,7 @@ eng::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
             }
             // Decoded off the main thread first: building the stage then decodes nothing, and
             // the loading overlay keeps moving.
-            const auto preload = eng::Resources::Preload(own->Assets());
-            const auto loaded = eng::WaitUntil::Owning([preload] { return preload->IsDone(); });
+            const auto loaded = PreloadStage(own->Assets());
             co_await loaded;
             own = FindSongStage(*song);
             if (!own) {
@@ -131,8 +142,7 @@ eng::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
             }
             std::vector<eng::AssetRef> assets = chosen->Assets();
             assets.insert(assets.end(), own->Assets().begin(), own->Assets().end());
-            const auto preload = eng::Resources::Preload(assets);
-            const auto loaded = eng::WaitUntil::Owning([preload] { return preload->IsDone(); });
+            const auto loaded = PreloadStage(assets);
             co_await loaded;
             chosen = eng::TemplateLibrary::Find("maps/" + stageChoice);
             own = FindSongStage(*song);
@@ -169,6 +179,8 @@ eng::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
         SetActive(mapData->opPlayer, false);
         SetActive(mapData->girlFriendPlayer, false);
     }
+    // The overlay goes once the stage stands: the player never sees the battle without it.
+    if (AlphaLoading* overlay = AlphaLoading::Instance()) overlay->EndLoading(kLoadedFade);
     MapData* stage = mapData.Get();
     if (stage && !stage->textScoreBonusEffect)
         stage->textScoreBonusEffect = textScoreBonusEffectDefault;

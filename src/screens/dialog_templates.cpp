@@ -108,6 +108,14 @@ Dialog& BuildDialogBox(eng::SceneObject& root, std::span<const DialogPortrait> p
     return *box;
 }
 
+std::vector<eng::AssetRef> DialogBoxAssets(std::span<const DialogPortrait> portraits) {
+    std::vector<eng::AssetRef> assets{eng::AssetRef::Of<eng::SpriteAtlas>(menu_build::kMenuSheet)};
+    for (const DialogPortrait& portrait : portraits)
+        if (!portrait.iconAtlas.empty())
+            assets.push_back(eng::AssetRef::Of<eng::SpriteAtlas>(portrait.iconAtlas));
+    return assets;
+}
+
 void RegisterDialogTemplates() {
     eng::TemplateLibrary::Register(
         {"DialogBox", [](eng::SceneObject& root) { BuildTextBox(root, "", nullptr); }});

@@ -7,6 +7,9 @@
 // tap anywhere (a lane key too) moves the dialogue on. Main thread only.
 #include <span>
 #include <string>
+#include <vector>
+
+#include "engine/core/resources.hpp"
 
 namespace eng {
 class SceneObject;
@@ -32,6 +35,9 @@ enum class PortraitMatch {
 // Fills `root` with a dialogue box, inactive until it loads a text.
 Dialog& BuildDialogBox(eng::SceneObject& root, std::span<const DialogPortrait> portraits,
                        PortraitMatch match);
+
+// What BuildDialogBox loads (the panel's art, the portraits' icons), for loading it first.
+std::vector<eng::AssetRef> DialogBoxAssets(std::span<const DialogPortrait> portraits);
 
 void RegisterDialogTemplates();
 

@@ -3,6 +3,13 @@
 // battle entry with and without a content pack, and a scene the game does not have.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <thread>
+
+#include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/play_counter.hpp"
@@ -89,20 +96,60 @@ TEST(ScenePercentText, WholePercentagesWithATrailingSign) {
         EXPECT_EQ(scene_change::PercentText(progress), text) << progress;
 }
 
+struct SlowAsset {};
+
+// Three assets decoded in the background, each held until the test lets it finish: the overlay
+// shows each step of the load's progress (which counts to 0.9 before the switch).
 TEST_F(SceneChange, TheBackgroundLoadShowsItsPercentageOnTheOverlay) {
-    w.World().RegisterScene(
-        "Slow", {[](eng::World&) {}, {"data/songs", "data/event_songs", "Level/tutorial"}});
-    controller->LoadScene("Slow");
-    std::vector<std::string> texts;
-    w.RunFor(1.0);
-    for (int frame = 0; frame < 30 && w.Scene() != "Slow"; ++frame) {
-        w.Frame();
-        if (const AlphaLoading* overlay = AlphaLoading::Instance(); overlay && overlay->loadingText)
-            texts.push_back(std::string(overlay->loadingText->GetText()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("br_slow_scene_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::vector<std::filesystem::path> roots = eng::Resources::Roots();
+    const bool deterministic = eng::Resources::IsDeterministic();
+    std::vector<std::filesystem::path> withSlow = roots;
+    withSlow.push_back(dir);
+    eng::Resources::SetRoots(withSlow);
+    eng::Resources::SetDeterministic(false);
+    std::promise<void> gates[3];
+    std::vector<std::shared_future<void>> opened;
+    std::vector<eng::AssetRef> assets;
+    for (int i = 0; i < 3; ++i) {
+        std::ofstream(dir / (std::to_string(i) + ".slow")) << i;
+        opened.push_back(gates[i].get_future().share());
+        assets.push_back(eng::AssetRef::Of<SlowAsset>(std::to_string(i)));
     }
-    ASSERT_EQ(w.Scene(), "Slow");
-    // A third of the preload (which counts to 0.9) a frame, cut to whole percentages.
-    EXPECT_EQ(texts, (std::vector<std::string>{"30%", "60%", "90%"}));
+    eng::Resources::RegisterLoader<SlowAsset>(
+        {".slow"},
+        [opened](const std::filesystem::path& file) {
+            opened.at(std::stoul(file.stem().string())).wait();
+            return std::make_shared<SlowAsset>();
+        },
+        eng::LoaderThreading::AnyThread);
+    w.World().RegisterScene("Slow", {[](eng::World&) {}, assets});
+    controller->LoadScene("Slow");
+    w.RunFor(1.0);
+    const auto shown = [] {
+        const AlphaLoading* overlay = AlphaLoading::Instance();
+        return overlay && overlay->loadingText ? std::string(overlay->loadingText->GetText())
+                                               : std::string();
+    };
+    std::vector<std::string> texts{shown()};
+    for (std::promise<void>& gate : gates) {
+        gate.set_value();
+        // The decode ends on its thread: frames go on until the overlay shows it.
+        for (int frame = 0; frame < 1000 && texts.back() == shown(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            w.Frame();
+        }
+        texts.push_back(shown());
+    }
+    for (int frame = 0; frame < 5 && w.Scene() != "Slow"; ++frame)
+        w.Frame();
+    EXPECT_EQ(w.Scene(), "Slow");
+    EXPECT_EQ(texts, (std::vector<std::string>{"0%", "30%", "60%", "90%"}));
+    eng::Resources::SetRoots(roots);
+    eng::Resources::SetDeterministic(deterministic);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(SceneChange, ASceneTheGameDoesNotHaveLowersTheOverlayAndStays) {

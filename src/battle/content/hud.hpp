@@ -22,6 +22,8 @@ struct BattleHud {
     TextScoreBonusEffect* judgement = nullptr;
 };
 
+inline constexpr const char* kBattleSheet = "ui/battle/sheet";
+
 BattleHud BuildBattleHud(eng::World& world);
 
 }  // namespace br

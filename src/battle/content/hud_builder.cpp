@@ -1,5 +1,7 @@
 #include "battle/content/hud_builder.hpp"
 
+#include "battle/content/hud.hpp"
+
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/world.hpp"
@@ -10,7 +12,7 @@
 namespace br::hud {
 
 HudBuilder::HudBuilder(eng::World& world) : world_(world) {
-    sheet_ = eng::Resources::Load<eng::SpriteAtlas>("ui/battle/sheet");
+    sheet_ = eng::Resources::Load<eng::SpriteAtlas>(kBattleSheet);
 }
 
 eng::SceneObject* HudBuilder::Object(std::string name, eng::SceneObject* parent,

@@ -1,5 +1,6 @@
 #include "battle/content/stage_effects_templates.hpp"
 
+#include <algorithm>
 #include <memory>
 
 #include <fmt/format.h>
@@ -25,6 +26,7 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/video/video_player.hpp"
 #include "screens/dialog_templates.hpp"
 #include "screens/moving_loop.hpp"
 
@@ -160,7 +162,39 @@ void BuildAnimations(eng::SceneObject& root, const StageDescription& d,
     }
 }
 
+void AddSounds(const std::vector<StageEffect>& effects, std::vector<eng::AssetRef>& assets) {
+    for (const StageEffect& e : effects)
+        if (e.kind == "sound")
+            for (const std::string& clip : e.clips)
+                assets.push_back(eng::AssetRef::Of<eng::AudioClip>(clip));
+}
+
+bool HasDialogue(const std::vector<StageStartAnimation>& animations) {
+    return std::any_of(animations.begin(), animations.end(),
+                       [](const StageStartAnimation& a) { return a.kind != "video"; });
+}
+
 }  // namespace
+
+std::vector<eng::AssetRef> StageEffectsAssets(const StageDescription& d) {
+    std::vector<eng::AssetRef> assets;
+    if (HasDialogue(d.startAnimations) || HasDialogue(d.endAnimations))
+        assets = DialogBoxAssets(DialogueCast(d));
+    for (const auto* sprites : {&d.layers, &d.objects})
+        for (const StageSprite& s : *sprites)
+            if (s.effects.collider) AddSounds(s.effects.onContact, assets);
+    for (const StageTimedTrigger& t : d.effects.triggers)
+        AddSounds(t.effects, assets);
+    if (!d.effects.triggerChart.empty())
+        assets.push_back(eng::AssetRef::Of<eng::TextAsset>(d.effects.triggerChart));
+    if (d.effects.hasVideo)
+        assets.push_back(eng::AssetRef::Of<eng::VideoFile>(d.effects.video.file));
+    for (const auto* animations : {&d.startAnimations, &d.endAnimations})
+        for (const StageStartAnimation& a : *animations)
+            if (a.kind == "video")
+                assets.push_back(eng::AssetRef::Of<eng::VideoFile>(a.video.file));
+    return assets;
+}
 
 void BuildStageEffects(eng::SceneObject& root, MapData& data, const StageDescription& d) {
     const StageEffects& e = d.effects;

@@ -120,6 +120,8 @@ std::vector<eng::AssetRef> StageAssets(const Stage& stage) {
         assets.push_back(eng::AssetRef::Of<eng::TextAsset>(chart));
     for (const std::string& track : {d.musicInst, d.musicVoices})
         if (!track.empty()) assets.push_back(eng::AssetRef::Of<eng::AudioClip>(track));
+    for (eng::AssetRef& asset : StageEffectsAssets(d))
+        assets.push_back(std::move(asset));
     std::erase_if(assets, [](const eng::AssetRef& a) { return a.path.empty(); });
     return assets;
 }

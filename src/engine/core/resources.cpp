@@ -1,5 +1,6 @@
 #include "engine/core/resources.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <future>
 #include <map>
@@ -33,6 +34,7 @@ struct State {
     std::vector<LoaderEntry> loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
     std::vector<Pending> pending;
+    std::size_t mainThreadReads = 0;
     bool deterministic = false;
 };
 
@@ -153,6 +155,7 @@ std::shared_ptr<void> Resources::LoadTyped(std::type_index type, std::string_vie
         if (missing == Missing::Log) Log::Warning("Resources :: '{}' not found", path);
         return nullptr;
     }
+    ++S().mainThreadReads;
     std::shared_ptr<void> asset = loader->load(*file);
     if (!asset) {
         Log::Error("Resources :: '{}' could not be read", file->string());
@@ -216,14 +219,12 @@ std::shared_ptr<PreloadOperation> Resources::Preload(const std::vector<AssetRef>
 
 void Resources::Poll() {
     auto& pending = S().pending;
-    for (std::size_t i = 0; i < pending.size();) {
-        Pending& p = pending[i];
-        if (p.work.valid() &&
-            p.work.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            ++i;
-            continue;
-        }
-        Pending done = std::move(p);
+    const auto ready = [](const Pending& p) {
+        return p.work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    // Taken out of the list before it is delivered: a delivery may start more loads.
+    const auto finish = [&pending](std::size_t i) {
+        Pending done = std::move(pending[i]);
         pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
         std::shared_ptr<void> asset;
         if (done.work.valid()) {
@@ -243,7 +244,21 @@ void Resources::Poll() {
             done.op->Complete();
         else
             done.op->Fail();
+    };
+    for (std::size_t i = 0; i < pending.size();) {
+        if (pending[i].work.valid() && ready(pending[i]))
+            finish(i);
+        else
+            ++i;
     }
+    // A main-thread load (an animator controller) may load what a background one is decoding (its
+    // sheet), and would decode it again, on the main thread: it waits for the background to end.
+    const auto running = [&] {
+        return std::any_of(pending.begin(), pending.end(),
+                           [&](const Pending& p) { return p.work.valid() && !ready(p); });
+    };
+    while (!pending.empty() && !running())
+        finish(0);
 }
 
 int Resources::UnloadUnused() {
@@ -263,6 +278,10 @@ int Resources::UnloadUnused() {
         released += freed;
     }
     return released;
+}
+
+std::size_t Resources::MainThreadReads() {
+    return S().mainThreadReads;
 }
 
 void Resources::ClearCache() {

@@ -123,7 +123,11 @@ public:
     // Drops every cached asset that nothing else holds; returns how many went.
     static int UnloadUnused();
     static void ClearCache();
-    // Completes background loads; the world calls it once a frame.
+    // How many asset files have been read on the main thread so far (loads that did not find
+    // their asset cached or loaded in the background), to check that a build decodes nothing.
+    static std::size_t MainThreadReads();
+    // Completes background loads; the world calls it once a frame. A load that must run on the
+    // main thread waits while background loads are running: it may need what they decode.
     static void Poll();
 
 private:

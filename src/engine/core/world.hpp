@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/async_operation.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
@@ -33,11 +34,11 @@ namespace eng {
 enum class FramePhase { Input, Fixed, Load, Tween, Render, EndOfFrame };
 enum class Activation { Active, Inactive };
 
-// How a scene is made: the resources it loads first (their progress is the load's progress) and
-// the function that builds its objects.
+// How a scene is made: the resources it loads first, in the background (their progress is the
+// load's progress), and the function that builds its objects.
 struct SceneRecipe {
     std::function<void(World&)> build;
-    std::vector<std::string> preload;
+    std::vector<AssetRef> preload;
 };
 
 // A background scene load. Its progress stops at 0.9 until activation is allowed.
@@ -186,11 +187,10 @@ private:
     std::string pendingScene_;
     struct PendingLoad {
         std::shared_ptr<SceneLoadOperation> op;
-        std::size_t preloaded = 0;
+        std::shared_ptr<PreloadOperation> preload;  // holds what it loaded until the build
         bool activating = false;
     };
     std::unique_ptr<PendingLoad> pendingLoad_;
-    std::vector<std::shared_ptr<void>> preloadedAssets_;
 
     World* previous_ = nullptr;
 };

@@ -49,7 +49,6 @@ void World::DropPendingLoad() {
     if (!pendingLoad_) return;
     auto op = std::move(pendingLoad_->op);
     pendingLoad_.reset();
-    preloadedAssets_.clear();
     op->Cancel();
 }
 
@@ -58,16 +57,14 @@ void World::AdvancePendingLoad() {
     SceneLoadOperation& op = *pendingLoad_->op;
     auto it = std::find_if(scenes_.begin(), scenes_.end(),
                            [&](const auto& s) { return s.first == op.SceneName(); });
-    const std::vector<std::string>& preload = it->second.preload;
-    // One resource a frame: the load's progress moves and the frame stays short.
-    if (pendingLoad_->preloaded < preload.size()) {
-        const std::string& path = preload[pendingLoad_->preloaded++];
-        if (auto asset = Resources::LoadAny(path)) preloadedAssets_.push_back(std::move(asset));
-        op.SetProgress(0.9f * static_cast<float>(pendingLoad_->preloaded) /
-                       static_cast<float>(preload.size()));
-        return;
-    }
-    op.SetProgress(0.9f);
+    // Decoded off the main thread: the frames stay short while the load's progress moves, and
+    // the build finds what it loads in the cache.
+    if (!pendingLoad_->preload) pendingLoad_->preload = Resources::Preload(it->second.preload);
+    const PreloadOperation& preload = *pendingLoad_->preload;
+    const float before = op.Progress();
+    op.SetProgress(0.9f * preload.Progress());
+    // A load that had something to bring shows it all brought for a frame before the switch.
+    if (!preload.IsDone() || (!it->second.preload.empty() && before < 0.9f)) return;
     if (op.AllowSceneActivation()) {
         pendingLoad_->activating = true;
         pendingScene_ = op.SceneName();
@@ -79,8 +76,11 @@ void World::ActivateScene(const std::string& name) {
                            [&](const auto& s) { return s.first == name; });
     if (it == scenes_.end()) return;
     std::shared_ptr<SceneLoadOperation> op;
+    // What the background load brought is held until the new scene has taken it.
+    std::shared_ptr<PreloadOperation> preloaded;
     if (pendingLoad_ && pendingLoad_->activating && pendingLoad_->op->SceneName() == name) {
         op = std::move(pendingLoad_->op);
+        preloaded = std::move(pendingLoad_->preload);
         pendingLoad_.reset();
     }
 
@@ -95,7 +95,7 @@ void World::ActivateScene(const std::string& name) {
     BeginBatch();
     if (it->second.build) it->second.build(*this);
     EndBatch();
-    preloadedAssets_.clear();
+    preloaded.reset();
     // What the old scene alone used goes now; what the new one shares with it stays loaded.
     Resources::UnloadUnused();
     if (op) op->Complete();

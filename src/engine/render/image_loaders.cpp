@@ -7,6 +7,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/render/image_io.hpp"
 #include "engine/render/sprite_atlas.hpp"
+#include "engine/render/texture_uploads.hpp"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -19,6 +20,13 @@ std::shared_ptr<Texture> LoadTexture(const fs::path& file) {
     std::optional<PixelImage> pixels = DecodeImageFile(file);
     if (!pixels) return nullptr;
     return std::make_shared<Texture>(file.stem().string(), std::move(*pixels));
+}
+
+// Queued for the window's upload once its loader has done with it.
+template <class T>
+std::shared_ptr<T> QueueUpload(std::shared_ptr<T> loaded, const std::shared_ptr<Texture>& texture) {
+    if (loaded) TextureUploads::Shared().Add(texture);
+    return loaded;
 }
 
 std::shared_ptr<SpriteAtlas> LoadAtlas(const fs::path& xml) {
@@ -38,7 +46,7 @@ std::shared_ptr<SpriteAtlas> LoadAtlas(const fs::path& xml) {
     }
     std::shared_ptr<Texture> texture = LoadTexture(sheet);
     if (!texture) return nullptr;
-    return SpriteAtlas::Cut(std::move(texture), text.str());
+    return QueueUpload(SpriteAtlas::Cut(texture, text.str()), texture);
 }
 
 }  // namespace
@@ -46,12 +54,18 @@ std::shared_ptr<SpriteAtlas> LoadAtlas(const fs::path& xml) {
 void RegisterImageLoaders() {
     InitImageCodecs();
     const std::vector<std::string> images{".png", ".jpg", ".jpeg"};
-    Resources::RegisterLoader<Texture>(images, LoadTexture, LoaderThreading::AnyThread);
+    Resources::RegisterLoader<Texture>(
+        images,
+        [](const fs::path& file) {
+            std::shared_ptr<Texture> texture = LoadTexture(file);
+            return QueueUpload(texture, texture);
+        },
+        LoaderThreading::AnyThread);
     Resources::RegisterLoader<Sprite>(
         images,
         [](const fs::path& file) -> std::shared_ptr<Sprite> {
             std::shared_ptr<Texture> texture = LoadTexture(file);
-            return texture ? Sprite::Whole(std::move(texture)) : nullptr;
+            return texture ? QueueUpload(Sprite::Whole(texture), texture) : nullptr;
         },
         LoaderThreading::AnyThread);
     Resources::RegisterLoader<SpriteAtlas>({".xml"}, LoadAtlas, LoaderThreading::AnyThread);

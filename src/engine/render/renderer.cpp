@@ -4,9 +4,13 @@
 #include <cstring>
 
 #include "engine/core/log.hpp"
+#include "engine/render/texture_uploads.hpp"
 
 namespace eng {
 namespace {
+
+// About one character sheet: the loaded sheets reach the device a frame at a time.
+constexpr std::size_t kUploadBytesPerFrame = 16u << 20;
 
 SDL_Color ToSdl(Color c) {
     auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -107,6 +111,7 @@ void Renderer::RenderFrame(Color clear) {
 }
 
 void Renderer::DrawFrame(Color clear) {
+    TextureUploads::Shared().Upload(device_, kUploadBytesPerFrame);
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(device_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(device_);

@@ -6,6 +6,7 @@
 // while it is shown (a video) keeps them. A texture made from an encoded picture decodes it on
 // first use (its upload or a read of its pixels), so a run that never draws it never holds its
 // pixels. Create and read on any thread; upload and draw on the main thread.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -56,6 +57,8 @@ public:
     // The device texture for this renderer, made on first use (main thread).
     SDL_Texture* DeviceTexture(SDL_Renderer* renderer);
     bool OnDevice() const { return device_ != nullptr; }
+    // The bytes an upload copies to the device.
+    std::size_t UploadBytes() const { return pixels_.rgba.size(); }
 
     // Destroys every device texture made for the renderer, which is about to go: textures are
     // held by sprites and resources that can outlive it, and a device texture must not.

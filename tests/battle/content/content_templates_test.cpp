@@ -10,6 +10,7 @@
 #include "battle/box_base.hpp"
 #include "battle/character.hpp"
 #include "battle/content/content_templates.hpp"
+#include "battle/content/stage_description.hpp"
 #include "battle/content/video_template.hpp"
 #include "battle/map_data.hpp"
 #include "battle/note_theme_data.hpp"
@@ -169,6 +170,30 @@ TEST_F(ContentTemplatesTest, TemplatesLoadAsResourcesByTheirPath) {
     eng::Resources::Poll();
     ASSERT_TRUE(request->IsDone());
     EXPECT_TRUE(request->Asset());
+}
+
+// A stage's template lists everything its build loads: once those are loaded in the background,
+// building the stage reads no file on the main thread, where a decode would stall the frame.
+TEST_F(ContentTemplatesTest, EveryStageBuildsFromWhatItsTemplateListsWithoutReadingAFile) {
+    const content::StageDescriptions stages = content::LoadStageDescriptions();
+    ASSERT_FALSE(stages.empty());
+    const bool deterministic = eng::Resources::IsDeterministic();
+    eng::Resources::SetDeterministic(true);
+    for (const auto& [id, description] : stages) {
+        SCOPED_TRACE(id);
+        const eng::Template* stage = eng::TemplateLibrary::Find("maps/" + id);
+        ASSERT_NE(stage, nullptr);
+        eng::LogCapture quiet;  // the audio tracks have no loader without an audio system
+        const auto preload = eng::Resources::Preload(stage->Assets());
+        while (!preload->IsDone())
+            eng::Resources::Poll();
+        const std::size_t reads = eng::Resources::MainThreadReads();
+        eng::SceneObject* root = world.Instantiate(*stage);
+        ASSERT_NE(root->GetComponent<MapData>(), nullptr);
+        EXPECT_EQ(eng::Resources::MainThreadReads(), reads);
+        world.DestroyImmediate(root);
+    }
+    eng::Resources::SetDeterministic(deterministic);
 }
 
 // The demo video stage finds its video among the build's assets; a video that is not there is

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
@@ -21,7 +24,9 @@ protected:
         eng::Resources::SetRoots({dir});
         eng::Resources::SetDeterministic(true);
         world.RegisterScene("Game", {[](eng::World& w) { w.CreateObject("battle"); },
-                                     {"Level/one", "Level/two", "Level/three"}});
+                                     {eng::AssetRef::Of<eng::TextAsset>("Level/one"),
+                                      eng::AssetRef::Of<eng::TextAsset>("Level/two"),
+                                      eng::AssetRef::Of<eng::TextAsset>("Level/three")}});
         world.RegisterScene("Home", {[](eng::World& w) { w.CreateObject("home"); }, {}});
     }
     void TearDown() override {
@@ -41,7 +46,8 @@ TEST_F(SceneLoadTest, HeldBackgroundLoadReportsProgressAndActivatesOnRelease) {
         world.Step(0.016);
         progress.push_back(op->Progress());
     }
-    EXPECT_NEAR(progress[0], 0.3f, 1e-4);
+    // The assets arrive in the background: under 0.9 until they have, and 0.9 while held.
+    EXPECT_LT(progress[0], 0.9f);
     EXPECT_NEAR(progress[2], 0.9f, 1e-4);
     EXPECT_NEAR(progress[5], 0.9f, 1e-4);
     EXPECT_FALSE(op->IsDone());
@@ -159,6 +165,62 @@ TEST(Resources, ALoadDuringItsBackgroundLoadSharesOneCopy) {
         ASSERT_TRUE(loaded);
         EXPECT_EQ(request->Asset(), loaded);
         EXPECT_EQ(eng::Resources::Load<eng::TextAsset>("data/sheet"), loaded);
+struct SheetAsset {
+    std::string text;
+};
+struct ControllerAsset {
+    std::shared_ptr<SheetAsset> sheet;
+};
+
+// A main-thread load that loads what a background load is still decoding must not decode it
+// again on the main thread: it waits, and then finds it cached.
+TEST(Resources, MainThreadLoadsWaitForTheBackgroundOnes) {
+    fs::path dir = fs::temp_directory_path() / ("br_resources_order_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "hero.sheet") << "pixels";
+    std::ofstream(dir / "hero.ctl") << "hero";
+    eng::Resources::SetRoots({dir});
+    eng::Resources::SetDeterministic(false);
+    eng::World world;
+    for (const bool controllerFirst : {false, true}) {
+        SCOPED_TRACE(controllerFirst ? "controller asked first" : "sheet asked first");
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<int> sheetDecodes = 0;
+        eng::Resources::RegisterLoader<SheetAsset>(
+            {".sheet"},
+            [released, &sheetDecodes, main = std::this_thread::get_id()](const fs::path&) {
+                // Only the background decode is held up: a decode on the main thread shows at
+                // once.
+                if (std::this_thread::get_id() != main) released.wait();
+                ++sheetDecodes;
+                return std::make_shared<SheetAsset>(SheetAsset{"pixels"});
+            },
+            eng::LoaderThreading::AnyThread);
+        eng::Resources::RegisterLoader<ControllerAsset>({".ctl"}, [](const fs::path&) {
+            return std::make_shared<ControllerAsset>(
+                ControllerAsset{eng::Resources::Load<SheetAsset>("hero")});
+        });
+
+        std::shared_ptr<eng::ResourceRequest<SheetAsset>> sheet;
+        std::shared_ptr<eng::ResourceRequest<ControllerAsset>> controller;
+        if (controllerFirst) controller = eng::Resources::LoadAsync<ControllerAsset>("hero");
+        sheet = eng::Resources::LoadAsync<SheetAsset>("hero");
+        if (!controllerFirst) controller = eng::Resources::LoadAsync<ControllerAsset>("hero");
+        for (int frame = 0; frame < 3; ++frame)
+            world.Step(0.016);
+        EXPECT_FALSE(controller->IsDone());
+        release.set_value();
+        while (!controller->IsDone())
+            world.Step(0.016);
+        ASSERT_TRUE(sheet->IsDone());
+        ASSERT_TRUE(controller->Asset());
+        EXPECT_EQ(controller->Asset()->sheet, sheet->Asset());
+        EXPECT_EQ(sheetDecodes, 1);
+
+        sheet.reset();
+        controller.reset();
+        eng::Resources::ClearCache();
     }
     eng::Resources::SetRoots({});
     fs::remove_all(dir);
