@@ -9,6 +9,7 @@
 //   with the loading overlay on screen (target: no frame over 50 ms; "longest_frame_ms").
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -51,7 +52,7 @@ float SongTime() {
 
 void BM_SteadyPlayAllocations(benchmark::State& state) {
     eng::Log::SetLevel(eng::LogLevel::Warning);
-    long frames = 0, allocations = 0, allocatingFrames = 0;
+    long frames = 0, allocations = 0, allocatingFrames = 0, most = 0;
     for (auto _ : state) {
         DataFolder data;
         std::string error;
@@ -70,11 +71,14 @@ void BM_SteadyPlayAllocations(benchmark::State& state) {
                 ++frames;
                 allocations += now - before;
                 allocatingFrames += now > before;
+                most = std::max(most, now - before);
             }
+            TraceAllocations(steady);
             before = steady ? gAllocations.load() : -1;
             if (brief && time > 12.0f) plat::App().Quit();
         });
         app.Run();
+        TraceAllocations(false);
     }
     if (frames == 0) {
         state.SkipWithError("no frame of steady play");
@@ -83,6 +87,7 @@ void BM_SteadyPlayAllocations(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
+    state.counters["most_allocs_in_a_frame"] = static_cast<double>(most);
     state.counters["frames"] = static_cast<double>(frames);
 }
 BENCHMARK(BM_SteadyPlayAllocations)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
