@@ -3,9 +3,11 @@
 // second (target: under 0.2 ms a frame), and how many times faster than real time a whole song
 // plays headless (target: 60x or more; the "x_realtime" counter). Both frame benchmarks count
 // heap allocations per frame of steady play, hits, misses and combo popups included (target: 0;
-// the "allocs_per_frame" counter, and "allocating_frames" for how many frames allocated at all).
+// the "allocs_per_frame" counter, "allocating_frames" for how many frames allocated at all and
+// "most_allocs_in_a_frame" for the most one frame made).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -55,17 +57,21 @@ void FramesOf(benchmark::State& state, const std::string& chart, float songSecon
     QuietLog quiet;
     BattleHarness battle(chart, songSeconds);
     StartPlaying(battle);
-    long allocations = 0, allocatingFrames = 0;
+    long allocations = 0, allocatingFrames = 0, most = 0;
+    TraceAllocations(true);
     for (auto _ : state) {
         const long before = gAllocations.load();
         battle.Step();
         const long made = gAllocations.load() - before;
         allocations += made;
         allocatingFrames += made > 0;
+        most = std::max(most, made);
     }
+    TraceAllocations(false);
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
+    state.counters["most_allocs_in_a_frame"] = static_cast<double>(most);
     state.counters["misses"] = battle.Controller().missCount;
     state.counters["notes"] = battle.Controller().boxCount;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "battle/character.hpp"
 #include "battle/do_trigger.hpp"
@@ -295,6 +296,19 @@ void TouchEffect::Play(int index) {
     if (index >= 0 && static_cast<std::size_t>(index) < listTrigger.size())
         if (DoTrigger* trigger = listTrigger[static_cast<std::size_t>(index)].Get())
             trigger->Trigger();
+}
+
+void TouchEffect::ReleaseLater(ObjectPool& pool) {
+    releaseTo_ = &pool;
+    releaseIn_ = time;
+}
+
+void TouchEffect::Update() {
+    if (!releaseTo_) return;
+    releaseIn_ -= static_cast<float>(GetWorld().GetTime().deltaTime);
+    if (releaseIn_ > 0.0f) return;
+    ObjectPool* pool = std::exchange(releaseTo_, nullptr);
+    pool->Release(&Owner());
 }
 
 void TouchEffect::SetColorId(int index) {

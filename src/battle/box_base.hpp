@@ -129,6 +129,14 @@ public:
 
     void Play(int index);
     void SetColorId(int index);
+    // Hands the effect back to `pool` once `time` has passed, counted in the scaled time the
+    // burst plays in.
+    void ReleaseLater(ObjectPool& pool);
+    void Update() override;
+
+private:
+    ObjectPool* releaseTo_ = nullptr;  // the controller's pool, which outlives its effects
+    float releaseIn_ = 0.0f;
 };
 
 }  // namespace br

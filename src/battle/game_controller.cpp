@@ -19,6 +19,7 @@
 #include "foundation/song.hpp"
 #include "platform/analytics/analytics_service.hpp"
 #include "platform/app/app_services.hpp"
+#include "platform/haptics/haptics_service.hpp"
 #include "screens/alpha_loading.hpp"
 #include "services/ads_manager.hpp"
 
@@ -110,6 +111,9 @@ void GameController::startGame(int mode) {
 
 eng::Routine GameController::StartGameCor(bool resume) {
     co_await eng::EndOfFrame{};
+    if (!resume) PrepareNotePools();
+    // The haptics service is made on first use: now, rather than at the first long note.
+    plat::Haptics();
     const float delay = resume ? 3.0f : std::fabs(3.0f - timeMoving);
     startRoutine_ = StartRoutine(WaitThenPlay(delay, resume));
     if (gameUI) gameUI->StartGameCount();

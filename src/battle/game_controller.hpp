@@ -211,6 +211,9 @@ public:
     bool IsPressLine(float height) const;
     void addTouchEffect(eng::Vec3 position, int lane);
     float TapLineY() const;
+    // Fills the note and hit effect pools with what the chart has alive at once at the current
+    // speed, so that play instantiates nothing (game_controller_note_pools.cpp).
+    void PrepareNotePools();
 
     // Touches and judgement (game_controller_input.cpp).
     void HandleTouch();
@@ -288,7 +291,9 @@ private:
     eng::Routine EndAnimationRoutine(bool lose);
     eng::Routine LoadNextSceneCor();
     eng::Routine GoToHomeCor();
-    eng::Routine ReleaseTouchEffectCor(eng::Ref<eng::SceneObject> effect, float seconds);
+    // A new note of the template for `pool`, in use; a new hit effect.
+    eng::SceneObject* MakeNote(const eng::Template& prefab, ObjectPool& pool);
+    eng::SceneObject* MakeTouchEffect();
     // Tweens the background (with the stage) to a world position over the focus slide time.
     void SlideBackground(eng::Vec3 target, bool xOnly);
     // Tweens a receptor's local height; `then` runs when it arrives.

@@ -126,11 +126,8 @@ eng::SceneObject* GameController::GetNoteObject(int num, float size, int noteId,
     const bool isLong = BoxBase::IsLongNote(num, size);
     ObjectPool& pool = isLong ? boxSquareLongPool : boxSquarePool;
     if (eng::SceneObject* free = pool.Get()) return free;
-    const eng::Template& prefab = isLong ? boxSquareLongPrefab : boxSquarePrefab;
-    eng::SceneObject* object = GetWorld().Instantiate(prefab, boxsContainer.Get());
-    pool.AddUsed(object);
-    if (BoxBase* box = object->GetComponent<BoxBase>()) box->setInfo(*this, pool);
-    return object;
+    eng::Log::Info("Game :: the {} note pool grows in play", isLong ? "long" : "short");
+    return MakeNote(isLong ? boxSquareLongPrefab : boxSquarePrefab, pool);
 }
 
 eng::SceneObject* GameController::GetTaggedNoteObject(int num, float size, int noteId,
@@ -144,7 +141,11 @@ eng::SceneObject* GameController::GetTaggedNoteObject(int num, float size, int n
                                       ? stage->noteMappingData->GetNoteTemplate(noteId, tag)
                                       : nullptr;
     if (!prefab || !*prefab) return GetNoteObject(num, size, noteId, {});
-    eng::SceneObject* object = GetWorld().Instantiate(*prefab, boxsContainer.Get());
+    return MakeNote(*prefab, pool);
+}
+
+eng::SceneObject* GameController::MakeNote(const eng::Template& prefab, ObjectPool& pool) {
+    eng::SceneObject* object = GetWorld().Instantiate(prefab, boxsContainer.Get());
     pool.AddUsed(object);
     if (BoxBase* box = object->GetComponent<BoxBase>()) box->setInfo(*this, pool);
     return object;
@@ -227,23 +228,22 @@ bool GameController::IsPressLine(float height) const {
 void GameController::addTouchEffect(eng::Vec3 position, int lane) {
     eng::SceneObject* effect = touchEffectPool.Get();
     if (!effect) {
-        const MapData* stage = mapData.Get();
-        const eng::Template& prefab =
-            stage && stage->tapEffect ? stage->tapEffect : touchEffectPrefab;
-        effect = GetWorld().Instantiate(prefab, &Owner());
-        touchEffectPool.AddUsed(effect);
+        eng::Log::Info("Game :: the hit effect pool grows in play");
+        effect = MakeTouchEffect();
     }
     effect->GetTransform().SetLocalPosition(position);
     if (TouchEffect* touch = effect->GetComponent<TouchEffect>()) {
         touch->Play(lane);
-        StartRoutine(ReleaseTouchEffectCor(effect, touch->time));
+        touch->ReleaseLater(touchEffectPool);
     }
 }
 
-eng::Routine GameController::ReleaseTouchEffectCor(eng::Ref<eng::SceneObject> effect,
-                                                   float seconds) {
-    co_await eng::WaitForSeconds{seconds};
-    if (eng::SceneObject* e = effect.Get()) touchEffectPool.Release(e);
+eng::SceneObject* GameController::MakeTouchEffect() {
+    const MapData* stage = mapData.Get();
+    const eng::Template& prefab = stage && stage->tapEffect ? stage->tapEffect : touchEffectPrefab;
+    eng::SceneObject* effect = GetWorld().Instantiate(prefab, &Owner());
+    touchEffectPool.AddUsed(effect);
+    return effect;
 }
 
 }  // namespace br

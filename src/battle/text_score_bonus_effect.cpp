@@ -2,7 +2,6 @@
 
 #include "engine/core/scene_object.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "engine/tween/tween_sequence.hpp"
 #include "engine/ui/text.hpp"
 
 namespace br {
@@ -39,14 +38,15 @@ void TextScoreBonusEffect::PlayEffectByState(TouchState state, std::string_view 
     combo->SetText(text);
     combo->SetColor(color);
     eng::TweenManager& tweens = eng::Tweens();
-    // The popup's sequence has the text as its id, so this also stops a popup still running.
+    // The popup's tweens have the text as their id, so this also stops a popup still running.
     tweens.Kill(combo);
     eng::Transform& t = combo->Owner().GetTransform();
     t.SetLocalScale({0.5f, 0.5f, 0.0f});
-    tweens.Sequence()
-        .Append(tweens.Scale(t, eng::Vec3{1.0f, 1.0f, 1.0f}, kGrowSeconds))
-        .AppendInterval(kHoldSeconds)
-        .Append(tweens.Fade(*combo, 0.0f, kFadeSeconds))
+    // Two pooled tweens on one timeline rather than a sequence, whose list of items would be
+    // allocated on every hit: the fade waits for the grow and the hold.
+    tweens.Scale(t, eng::Vec3{1.0f, 1.0f, 1.0f}, kGrowSeconds).SetId(combo);
+    tweens.Fade(*combo, 0.0f, kFadeSeconds)
+        .SetDelay(kGrowSeconds + kHoldSeconds)
         .SetId(combo)
         .OnComplete([label] {
             if (label) label->SetActive(false);

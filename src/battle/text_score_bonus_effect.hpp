@@ -1,7 +1,7 @@
 #pragma once
 // The judgement popup of a stage: the label of the judgement (PERFECT, GOOD, COOL or BAD) and
 // the combo text under it, which grows in, holds and fades out. A new judgement cuts a running
-// popup short. Main thread only; the popup runs as a tween sequence.
+// popup short. Main thread only; the popup runs as two tweens.
 #include <string_view>
 
 #include "battle/touch_state.hpp"

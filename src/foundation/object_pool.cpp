@@ -9,7 +9,7 @@ namespace br {
 eng::SceneObject* ObjectPool::Get() {
     while (!freeObjects.empty()) {
         eng::Ref<eng::SceneObject> entry = freeObjects.front();
-        freeObjects.pop_front();
+        freeObjects.erase(freeObjects.begin());
         eng::SceneObject* object = entry.Get();
         // An object already on its way out counts as destroyed.
         if (!object || object->IsDestroying()) continue;
@@ -22,6 +22,11 @@ eng::SceneObject* ObjectPool::Get() {
 
 void ObjectPool::AddUsed(eng::SceneObject* object) {
     usedObjects.emplace_back(object);
+}
+
+void ObjectPool::Reserve(std::size_t count) {
+    freeObjects.reserve(count);
+    usedObjects.reserve(count);
 }
 
 void ObjectPool::Release(eng::SceneObject* object) {

@@ -62,4 +62,18 @@ void PoolFree(void* block, std::size_t size) noexcept {
     head = freed;
 }
 
+void PoolReserve(std::size_t size, std::size_t count) {
+    const std::size_t c = ClassOf(size);
+    if (c >= kClasses) return;
+    FreeBlock*& head = Lists().heads[c];
+    std::size_t free = 0;
+    for (const FreeBlock* block = head; block && free < count; block = block->next)
+        ++free;
+    for (; free < count; ++free) {
+        auto* block = static_cast<FreeBlock*>(::operator new((c + 1) * kGrain));
+        block->next = head;
+        head = block;
+    }
+}
+
 }  // namespace eng

@@ -11,6 +11,9 @@ namespace eng {
 void* PoolAllocate(std::size_t size);
 // `size` must be the size the block was asked with.
 void PoolFree(void* block, std::size_t size) noexcept;
+// Makes sure this thread's list holds at least `count` free blocks for objects of `size` bytes,
+// so that a burst of that many such objects (made at a busy moment of play) allocates nothing.
+void PoolReserve(std::size_t size, std::size_t count);
 
 // Gives a class pooled storage: derive from it (class-specific new and delete are inherited; with
 // a virtual destructor the delete receives the object's whole size).

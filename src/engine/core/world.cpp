@@ -88,15 +88,23 @@ void World::Disable(Component& c) {
 
 void World::EndBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return;
-    auto pending = std::move(pendingAwake_);
-    pendingAwake_.clear();
+    std::vector<Ref<Component>> pending;
+    pending.swap(pendingAwake_);
     for (const Ref<Component>& ref : pending)
         if (Component* c = ref.Get(); c && c->owner_->ActiveInHierarchy()) Awaken(*c);
+    GiveBack(pending, pendingAwake_);
+}
+
+void World::GiveBack(std::vector<Ref<Component>>& taken, std::vector<Ref<Component>>& list) {
+    // The list keeps its room from frame to frame, so queueing a component allocates nothing
+    // once it has been as long; a list refilled meanwhile (by a nested pass) keeps its own.
+    taken.clear();
+    if (list.empty()) list.swap(taken);
 }
 
 void World::RunStarts() {
-    auto pending = std::move(pendingStart_);
-    pendingStart_.clear();
+    std::vector<Ref<Component>> pending;
+    pending.swap(pendingStart_);
     for (const Ref<Component>& ref : pending) {
         Component* c = ref.Get();
         if (!c) continue;
@@ -105,6 +113,7 @@ void World::RunStarts() {
         c->state_ = LifecycleState::Started;
         c->Start();
     }
+    GiveBack(pending, pendingStart_);
 }
 
 void World::CallAll(void (Component::*method)()) {

@@ -152,6 +152,8 @@ private:
     void NotifyDestroy(SceneObject& o, std::vector<Ref<SceneObject>>* told = nullptr);
     void RunHooks(FramePhase phase);
     void RunStarts();
+    // Hands a taken queue's storage back to `list` once a pass over it is done.
+    static void GiveBack(std::vector<Ref<Component>>& taken, std::vector<Ref<Component>>& list);
     void CallAll(void (Component::*method)());
     void CompactUpdateList();
     void ApplyDestroys();

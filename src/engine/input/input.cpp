@@ -284,7 +284,16 @@ void Input::State::ReleaseEverything() {
     fingers.clear();
 }
 
-Input::Input() : state_(std::make_unique<State>()) {}
+Input::Input() : state_(std::make_unique<State>()) {
+    // Room for more fingers and events than a frame brings, so that input allocates nothing in
+    // play.
+    constexpr std::size_t kRoom = 32;
+    for (auto* events : {&state_->queue, &state_->carried, &state_->work})
+        events->reserve(kRoom);
+    state_->records.reserve(kRoom);
+    state_->ended.reserve(kRoom);
+    touches_.reserve(kRoom);
+}
 
 Input::~Input() {
     Detach();

@@ -16,6 +16,10 @@ float ParticleBurst::Uniform(float lo, float hi) {
     return lo + (hi - lo) * unit;
 }
 
+void ParticleBurst::Awake() {
+    particles_.reserve(static_cast<std::size_t>(std::max(count, 0)));
+}
+
 void ParticleBurst::Play() {
     if (!seeded_) {
         random_.seed(seed);

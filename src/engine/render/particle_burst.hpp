@@ -30,6 +30,8 @@ public:
     bool IsPlaying() const { return !particles_.empty(); }
     std::size_t AliveCount() const { return particles_.size(); }
 
+    // Makes room for a whole burst, so that bursts in play allocate nothing.
+    void Awake() override;
     void Update() override;
     void Draw(Renderer& renderer, const CameraView& view) override;
 

@@ -60,6 +60,12 @@ void RoutineScheduler::StopAll(const Component* owner) {
     if (resumeDepth_ == 0) Collect();
 }
 
+void RoutineScheduler::Reserve(std::size_t count) {
+    routines_.reserve(routines_.size() + count);
+    dead_.reserve(routines_.capacity());
+    PoolReserve(sizeof(RoutineState), count);
+}
+
 bool RoutineScheduler::IsRunning(std::uint64_t id) const {
     for (const auto& s : routines_)
         if (s->id == id) return !s->finished && !s->stopRequested;

@@ -43,6 +43,8 @@ public:
     void StopAll(const Component* owner);
     bool IsRunning(std::uint64_t id) const;
     std::size_t RunningCount() const;
+    // Room for `count` more routines at once (their states, not their frames), made ahead of play.
+    void Reserve(std::size_t count);
 
     void RunFixedStep() { Resume(Phase::Fixed); }
     void RunFrame() { Resume(Phase::Frame); }

@@ -87,6 +87,14 @@ TweenHandle TweenManager::DelayedCall(float seconds, std::function<void()> call,
     return Add(std::make_unique<EmptyTween>(seconds), target).OnComplete(std::move(call));
 }
 
+void TweenManager::Reserve(std::size_t count) {
+    tweens_.reserve(tweens_.size() + count);
+    PoolReserve(sizeof(ValueTween<float>), count);
+    PoolReserve(sizeof(ValueTween<Vec3>), count);
+    PoolReserve(sizeof(ValueTween<Color>), count);
+    PoolReserve(sizeof(EmptyTween), count);
+}
+
 SequenceHandle TweenManager::Sequence() {
     return SequenceHandle(Add(std::make_unique<TweenSequence>(), {}).Get());
 }

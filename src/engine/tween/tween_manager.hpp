@@ -100,6 +100,9 @@ public:
     void KillAll(Completion completion = Completion::None);
     bool IsTweening(const TweenKey& key) const;
     int ActiveCount() const;
+    // Room for `count` more tweens of each of the common kinds (moves, scales, fades, values,
+    // delayed calls) at once, made ahead of play so that a busy moment allocates nothing.
+    void Reserve(std::size_t count);
 
     // Shakes draw their paths from this seed's sequence (the same seed, the same shakes).
     void SetRandomSeed(std::uint64_t seed) { random_ = seed; }

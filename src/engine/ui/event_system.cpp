@@ -83,10 +83,14 @@ std::optional<EditKey> ToEditKey(SDL_Keycode key) {
     }
 }
 
+constexpr std::size_t kPointerRoom = 16;
+
 }  // namespace
 
 EventSystem::EventSystem(World& world) : world_(world), previous_(gCurrent) {
     gCurrent = this;
+    // Room for every finger at once, so that presses in play allocate nothing.
+    pointers_.reserve(kPointerRoom);
     hook_ = world_.AddHook(FramePhase::Input, [this] { BeginFrame(); });
 }
 
