@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,13 +8,6 @@
 #include "engine/core/log.hpp"
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-    // Pictures are decoded into large buffers on loading threads and freed once uploaded. A fixed
-    // threshold keeps every such buffer in a mapping of its own, returned to the system when
-    // freed; the allocator's own threshold rises after the first free and would keep the rest in
-    // a thread's heap, resident for the whole run.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto commandLine = br::ParseCommandLine(args, error, std::getenv("BEATRIVAL_LOG_LEVEL"));
