@@ -165,6 +165,11 @@ TEST(Resources, ALoadDuringItsBackgroundLoadSharesOneCopy) {
         ASSERT_TRUE(loaded);
         EXPECT_EQ(request->Asset(), loaded);
         EXPECT_EQ(eng::Resources::Load<eng::TextAsset>("data/sheet"), loaded);
+    }
+    eng::Resources::SetRoots({});
+    fs::remove_all(dir);
+}
+
 struct SheetAsset {
     std::string text;
 };
