@@ -109,7 +109,7 @@ Dialog& BuildDialogBox(eng::SceneObject& root, std::span<const DialogPortrait> p
 }
 
 std::vector<eng::AssetRef> DialogBoxAssets(std::span<const DialogPortrait> portraits) {
-    std::vector<eng::AssetRef> assets{eng::AssetRef::Of<eng::SpriteAtlas>(menu_build::kMenuSheet)};
+    std::vector<eng::AssetRef> assets{eng::AssetRef::Of<eng::SpriteAtlas>(kBattleSheet)};
     for (const DialogPortrait& portrait : portraits)
         if (!portrait.iconAtlas.empty())
             assets.push_back(eng::AssetRef::Of<eng::SpriteAtlas>(portrait.iconAtlas));
