@@ -48,14 +48,14 @@ void AudioStreamer::Close(const std::shared_ptr<ClipStream>& stream) {
 }
 
 void AudioStreamer::FillAll() {
-    std::vector<std::shared_ptr<ClipStream>> streams;
     {
         std::lock_guard lock(mutex_);
         for (const Entry& entry : streams_)
-            streams.push_back(entry.stream);
+            filling_.push_back(entry.stream);
     }
-    for (const auto& stream : streams)
+    for (const auto& stream : filling_)
         stream->Fill(ClipStream::kBlocks);
+    filling_.clear();
 }
 
 void AudioStreamer::ReportUnderruns() {

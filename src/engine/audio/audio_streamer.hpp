@@ -41,6 +41,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::vector<Entry> streams_;
+    // FillAll's copy of the streams, kept so that a frame's fill allocates nothing.
+    std::vector<std::shared_ptr<ClipStream>> filling_;
     bool stopping_ = false;
     std::thread worker_;
 };
