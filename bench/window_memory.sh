@@ -55,11 +55,19 @@ pid=$!
 
 # The peak resident set (VmHWM) is read from the running process: once the song ends (the
 # result line) the game is told to close, and the last reading stands.
+# Beside it, the largest share seen of memory mapped from files (the program and its libraries:
+# a software GL driver's code is most of it) and of the rest (heaps, pictures in the driver).
 peak_kb=0
+file_kb=0
+anon_kb=0
 ended=0
 while kill -0 "$pid" 2>/dev/null; do
     hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
     [ -n "$hwm" ] && peak_kb=$hwm
+    read -r anon file < <(awk '/^RssAnon:/ { a = $2 } /^RssFile:/ { f = $2 }
+        END { print a + 0, f + 0 }' "/proc/$pid/status" 2>/dev/null || echo "0 0")
+    [ "${anon:-0}" -gt "$anon_kb" ] && anon_kb=$anon
+    [ "${file:-0}" -gt "$file_kb" ] && file_kb=$file
     if [ "$ended" -eq 0 ] && grep -q '^result ' "$data/out"; then
         ended=1
         sleep 1  # the result panel opens and loads its pictures
@@ -80,5 +88,7 @@ fi
 [ "$peak_kb" -gt 0 ] || fail "no resident set was read from the game"
 
 part=$([ "$brief" -eq 1 ] && echo "first 20 s" || echo "whole battle")
-printf 'window_memory: %s (%s), 540x960 window: peak resident set %d MB\n' \
+printf 'window_memory: %s (%s), 540x960 window: peak resident set %d MB' \
     "$song" "$part" $((peak_kb * 1024 / 1000000))
+printf ' (at most %d MB mapped from files, %d MB of the rest)\n' \
+    $((file_kb * 1024 / 1000000)) $((anon_kb * 1024 / 1000000))
