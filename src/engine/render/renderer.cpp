@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/log.hpp"
+#include "engine/render/software_geometry.hpp"
 #include "engine/render/texture_uploads.hpp"
 
 namespace eng {
@@ -19,7 +20,10 @@ SDL_Color ToSdl(Color c) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* device) : device_(device) {}
+Renderer::Renderer(SDL_Renderer* device) : device_(device) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(device_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 std::unique_ptr<Renderer> Renderer::CreateSoftware(int width, int height) {
     SDL_Surface* surface =
@@ -64,6 +68,11 @@ void Renderer::DrawQuad(Texture* texture, Rect uv, const std::array<Vec2, 4>& c,
                        {{c[1].x, c[1].y}, col, {u1, v1}},
                        {{c[2].x, c[2].y}, col, {u1, v0}},
                        {{c[3].x, c[3].y}, col, {u0, v0}}};
+    if (software_) {
+        DrawSoftwareQuad(device_, t, texture ? std::max(texture->Width(), texture->Height()) : 0,
+                         v);
+        return;
+    }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(device_, t, v, 4, indices, 6);
 }

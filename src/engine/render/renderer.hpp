@@ -68,6 +68,7 @@ private:
         std::function<void(Renderer&)> draw;
     };
     SDL_Renderer* device_;
+    bool software_ = false;  // its quads go through DrawSoftwareQuad (software_geometry.hpp)
     SDL_Surface* ownedSurface_ = nullptr;  // set for software renderers
     bool ownsDevice_ = false;
     std::vector<Pass> passes_;
