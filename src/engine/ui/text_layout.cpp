@@ -249,18 +249,20 @@ bool OnlySpaces(std::string_view text) {
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-// Lays white glyph coverage over the image in a colour (straight alpha, "over").
-void Composite(PixelImage& image, SDL_Surface* glyphs, int left, int top, Color color) {
+// Lays white glyph coverage over the image in a colour (straight alpha, "over"), inside the
+// picture's own corner of the image.
+void Composite(PixelImage& image, RasterSize picture, SDL_Surface* glyphs, int left, int top,
+               Color color) {
     SDL_LockSurface(glyphs);
     const auto* rows = static_cast<const Uint8*>(glyphs->pixels);
     const float cr = color.r * 255, cg = color.g * 255, cb = color.b * 255;
     for (int y = 0; y < glyphs->h; ++y) {
         int dy = top + y;
-        if (dy < 0 || dy >= image.height) continue;
+        if (dy < 0 || dy >= picture.height) continue;
         const Uint8* src = rows + y * glyphs->pitch;
         for (int x = 0; x < glyphs->w; ++x) {
             int dx = left + x;
-            if (dx < 0 || dx >= image.width) continue;
+            if (dx < 0 || dx >= picture.width) continue;
             float sa = src[x * 4 + 3] / 255.0f * color.a;
             if (sa <= 0) continue;
             std::uint8_t* d = &image.rgba[(static_cast<std::size_t>(dy) * image.width + dx) * 4];
@@ -284,15 +286,29 @@ TextLayout LayOutText(const std::vector<TextRun>& runs, const TextLayoutOptions&
     return LineBuilder(runs, options).Build();
 }
 
-PixelImage RasterizeText(const TextLayout& layout, Color baseColor) {
-    PixelImage image;
-    // A pixel of room on each side for glyphs that lean out of their advance (italics).
-    image.width = static_cast<int>(std::ceil(layout.width)) + 2;
-    const int above = static_cast<int>(layout.inkAbove);
-    image.height =
-        static_cast<int>(std::ceil(layout.height)) + above + static_cast<int>(layout.inkBelow);
+RasterSize RasterSizeOf(const TextLayout& layout) {
     if (layout.width <= 0 || layout.height <= 0) return {};
+    // A pixel of room on each side for glyphs that lean out of their advance (italics).
+    return {static_cast<int>(std::ceil(layout.width)) + 2,
+            static_cast<int>(std::ceil(layout.height)) + static_cast<int>(layout.inkAbove) +
+                static_cast<int>(layout.inkBelow)};
+}
+
+PixelImage RasterizeText(const TextLayout& layout, Color baseColor) {
+    const RasterSize size = RasterSizeOf(layout);
+    PixelImage image;
+    if (size.width <= 0) return image;
+    image.width = size.width;
+    image.height = size.height;
+    RasterizeTextInto(layout, baseColor, image);
+    return image;
+}
+
+void RasterizeTextInto(const TextLayout& layout, Color baseColor, PixelImage& image) {
+    const RasterSize picture = RasterSizeOf(layout);
     image.rgba.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
+    if (picture.width <= 0 || picture.width > image.width || picture.height > image.height) return;
+    const int above = static_cast<int>(layout.inkAbove);
     const SDL_Color white{255, 255, 255, 255};
     for (const TextLine& line : layout.lines)
         for (const TextSegment& s : line.segments) {
@@ -310,10 +326,9 @@ PixelImage RasterizeText(const TextLayout& layout, Color baseColor) {
             const int ascent = TTF_FontAscent(font);
             const int rise = std::max(0, static_cast<int>(InkOf(font, s.text).ascent) - ascent);
             int top = static_cast<int>(std::lround(line.top + line.ascent)) + above - ascent - rise;
-            Composite(image, rgba, static_cast<int>(std::lround(s.x)) + 1, top, c);
+            Composite(image, picture, rgba, static_cast<int>(std::lround(s.x)) + 1, top, c);
             SDL_FreeSurface(rgba);
         }
-    return image;
 }
 
 CaretPlace CaretAt(const TextLayout& layout, std::size_t byteIndex,

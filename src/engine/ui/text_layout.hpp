@@ -63,11 +63,23 @@ struct TextLayoutOptions {
 
 TextLayout LayOutText(const std::vector<TextRun>& runs, const TextLayoutOptions& options);
 
+// The size in pixels of the block's picture: the block with a pixel of room on each side and its
+// ink above and below; 0 x 0 when there is nothing to draw.
+struct RasterSize {
+    int width = 0;
+    int height = 0;
+};
+RasterSize RasterSizeOf(const TextLayout& layout);
+
 // The block's pixels: each segment in its own colour or the base colour's red, green and blue;
 // the base alpha is left to drawing, so a fade does not redraw the text. The image starts
 // `inkAbove` pixels above the block's top and ends `inkBelow` below its bottom, so that no glyph
 // is clipped.
 PixelImage RasterizeText(const TextLayout& layout, Color baseColor);
+// The same picture drawn into the top-left corner of an image at least RasterSizeOf large, which
+// is cleared whole first; a text that changes often draws into the same image each time instead
+// of a new one.
+void RasterizeTextInto(const TextLayout& layout, Color baseColor, PixelImage& image);
 
 // Where the caret stands before the given byte of the text: x and the top of its line, in pixels
 // from the block's top-left, and the line's height.
