@@ -6,7 +6,6 @@
 #include "engine/render/renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "engine/ui/unicode_text.hpp"
 
 namespace eng::ui {
 namespace {
@@ -86,12 +85,7 @@ const TextLayout& Text::Layout(float pixelScale) const {
     if (cache_.layoutValid && cache_.layoutScale == pixelScale &&
         (wrap_ == TextWrap::Overflow || cache_.layoutWidth == width))
         return cache_.layout;
-    std::vector<TextRun> runs = ParseRichText(NormalizeText(text_), fontSize_, markup_);
-    for (TextRun& run : runs)
-        if (style_ == FontStyle::Bold || style_ == FontStyle::BoldItalic) run.bold = true;
-    for (TextRun& run : runs)
-        if (style_ == FontStyle::Italic || style_ == FontStyle::BoldItalic) run.italic = true;
-    cache_.layout = LayOutText(runs, Options(pixelScale, width));
+    LayOutText(text_, markup_, style_, Options(pixelScale, width), cache_.layout, cache_.buffers);
     cache_.layoutValid = true;
     cache_.layoutScale = pixelScale;
     cache_.layoutWidth = width;
@@ -106,10 +100,10 @@ int Text::LineCount() const {
 Vec2 Text::PreferredSize() const {
     float scale = PixelScale();
     const TextLayout& wrapped = Layout(scale);
-    std::vector<TextRun> runs = ParseRichText(NormalizeText(text_), fontSize_, markup_);
     TextLayoutOptions o = Options(scale, 0);
     o.wrap = TextWrap::Overflow;
-    TextLayout oneLine = LayOutText(runs, o);
+    TextLayout& oneLine = cache_.oneLine;
+    LayOutText(text_, markup_, style_, o, oneLine, cache_.buffers);
     return {oneLine.width / scale, wrapped.height / scale};
 }
 

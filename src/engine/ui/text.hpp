@@ -79,6 +79,8 @@ private:
     // The layout and texture cache, and what it was made for; a copy lays out afresh.
     struct Cache {
         TextLayout layout;
+        TextLayout oneLine;  // the text's paragraphs unwrapped, for its preferred size
+        TextLayoutBuffers buffers;
         bool layoutValid = false;
         float layoutScale = 0;
         float layoutWidth = 0;
