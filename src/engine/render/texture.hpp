@@ -53,6 +53,10 @@ public:
         ++version_;
         return pixels_;
     }
+    // Keeps the CPU pixels from now on, for a texture found to change after all (a text).
+    void KeepPixels() { keep_ = TexturePixels::Kept; }
+    // How many times the pixels were changed in place.
+    unsigned Version() const { return version_; }
 
     // The device texture for this renderer, made on first use (main thread).
     SDL_Texture* DeviceTexture(SDL_Renderer* renderer);

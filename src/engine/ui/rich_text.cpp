@@ -32,18 +32,15 @@ std::optional<float> ParseSize(std::string_view v) {
     return size;
 }
 
-struct Style {
-    int bold = 0;
-    int italic = 0;
-    std::vector<float> sizes;
-    std::vector<Color> colors;
-};
-
 class Parser {
 public:
-    Parser(float baseSize) : baseSize_(baseSize) {}
+    Parser(float baseSize, RichTextBuffers& buffers) : baseSize_(baseSize), b_(buffers) {
+        b_.spareRuns.TakeAll(b_.runs);
+        b_.sizes.clear();
+        b_.colors.clear();
+    }
 
-    std::vector<TextRun> Run(std::string_view text) {
+    void Run(std::string_view text) {
         std::size_t at = 0;
         while (at < text.size()) {
             std::size_t open = text.find('<', at);
@@ -67,25 +64,47 @@ public:
             if (!Apply(tag)) Append(text.substr(open, close - open + 1));
             at = close + 1;
         }
-        return std::move(runs_);
+    }
+
+    void Append(std::string_view text) {
+        if (text.empty()) return;
+        const bool bold = bold_ > 0, italic = italic_ > 0;
+        const float size = b_.sizes.empty() ? baseSize_ : b_.sizes.back();
+        const std::optional<Color> color =
+            b_.colors.empty() ? std::nullopt : std::optional<Color>(b_.colors.back());
+        if (!b_.runs.empty()) {
+            TextRun& last = b_.runs.back();
+            if (last.bold == bold && last.italic == italic && last.size == size &&
+                last.color == color) {
+                last.text.append(text);
+                return;
+            }
+        }
+        TextRun run = b_.spareRuns.Get();
+        run.text.assign(text);
+        run.bold = bold;
+        run.italic = italic;
+        run.size = size;
+        run.color = color;
+        b_.runs.push_back(std::move(run));
     }
 
 private:
     bool Apply(std::string_view tag) {
-        if (tag == "b") return ++style_.bold, true;
-        if (tag == "i") return ++style_.italic, true;
-        if (tag == "/b") return style_.bold > 0 ? (--style_.bold, true) : false;
-        if (tag == "/i") return style_.italic > 0 ? (--style_.italic, true) : false;
-        if (tag == "/size") return Pop(style_.sizes);
-        if (tag == "/color") return Pop(style_.colors);
+        if (tag == "b") return ++bold_, true;
+        if (tag == "i") return ++italic_, true;
+        if (tag == "/b") return bold_ > 0 ? (--bold_, true) : false;
+        if (tag == "/i") return italic_ > 0 ? (--italic_, true) : false;
+        if (tag == "/size") return Pop(b_.sizes);
+        if (tag == "/color") return Pop(b_.colors);
         if (tag.starts_with("size=")) {
             auto size = ParseSize(tag.substr(5));
-            if (size) style_.sizes.push_back(*size);
+            if (size) b_.sizes.push_back(*size);
             return size.has_value();
         }
         if (tag.starts_with("color=")) {
             auto color = ParseHexColor(tag.substr(6));
-            if (color) style_.colors.push_back(*color);
+            if (color) b_.colors.push_back(*color);
             return color.has_value();
         }
         return false;
@@ -98,41 +117,27 @@ private:
         return true;
     }
 
-    void Append(std::string_view text) {
-        if (text.empty()) return;
-        TextRun style;
-        style.bold = style_.bold > 0;
-        style.italic = style_.italic > 0;
-        style.size = style_.sizes.empty() ? baseSize_ : style_.sizes.back();
-        if (!style_.colors.empty()) style.color = style_.colors.back();
-        if (!runs_.empty()) {
-            TextRun& last = runs_.back();
-            if (last.bold == style.bold && last.italic == style.italic && last.size == style.size &&
-                last.color == style.color) {
-                last.text.append(text);
-                return;
-            }
-        }
-        style.text = std::string(text);
-        runs_.push_back(std::move(style));
-    }
-
     float baseSize_;
-    Style style_;
-    std::vector<TextRun> runs_;
+    RichTextBuffers& b_;
+    int bold_ = 0;
+    int italic_ = 0;
 };
 
 }  // namespace
 
 std::vector<TextRun> ParseRichText(std::string_view text, float baseSize, Markup markup) {
-    if (markup == Markup::Plain) {
-        if (text.empty()) return {};
-        TextRun run;
-        run.text = std::string(text);
-        run.size = baseSize;
-        return {std::move(run)};
-    }
-    return Parser(baseSize).Run(text);
+    RichTextBuffers buffers;
+    ParseRichText(text, baseSize, markup, buffers);
+    return std::move(buffers.runs);
+}
+
+void ParseRichText(std::string_view text, float baseSize, Markup markup, RichTextBuffers& into) {
+    Parser parser(baseSize, into);
+    // Plain text is one run, in the base style.
+    if (markup == Markup::Plain)
+        parser.Append(text);
+    else
+        parser.Run(text);
 }
 
 }  // namespace eng::ui

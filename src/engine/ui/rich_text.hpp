@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/ui/text_spares.hpp"
 
 namespace eng::ui {
 
@@ -23,5 +24,15 @@ enum class Markup { Plain, Rich };
 
 // Splits the text into runs of one style. Plain text is one run.
 std::vector<TextRun> ParseRichText(std::string_view text, float baseSize, Markup markup);
+
+// What parsing keeps from one text to the next: a text parsed again and again (a score) parses
+// without allocating once these have grown to fit it.
+struct RichTextBuffers {
+    std::vector<TextRun> runs;  // the runs of the text parsed last
+    Spares<TextRun> spareRuns;
+    std::vector<float> sizes;  // the open tags
+    std::vector<Color> colors;
+};
+void ParseRichText(std::string_view text, float baseSize, Markup markup, RichTextBuffers& into);
 
 }  // namespace eng::ui

@@ -1,11 +1,11 @@
 #include "engine/ui/text.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "engine/ui/unicode_text.hpp"
 
 namespace eng::ui {
 namespace {
@@ -85,12 +85,7 @@ const TextLayout& Text::Layout(float pixelScale) const {
     if (cache_.layoutValid && cache_.layoutScale == pixelScale &&
         (wrap_ == TextWrap::Overflow || cache_.layoutWidth == width))
         return cache_.layout;
-    std::vector<TextRun> runs = ParseRichText(NormalizeText(text_), fontSize_, markup_);
-    for (TextRun& run : runs)
-        if (style_ == FontStyle::Bold || style_ == FontStyle::BoldItalic) run.bold = true;
-    for (TextRun& run : runs)
-        if (style_ == FontStyle::Italic || style_ == FontStyle::BoldItalic) run.italic = true;
-    cache_.layout = LayOutText(runs, Options(pixelScale, width));
+    LayOutText(text_, markup_, style_, Options(pixelScale, width), cache_.layout, cache_.buffers);
     cache_.layoutValid = true;
     cache_.layoutScale = pixelScale;
     cache_.layoutWidth = width;
@@ -105,10 +100,10 @@ int Text::LineCount() const {
 Vec2 Text::PreferredSize() const {
     float scale = PixelScale();
     const TextLayout& wrapped = Layout(scale);
-    std::vector<TextRun> runs = ParseRichText(NormalizeText(text_), fontSize_, markup_);
     TextLayoutOptions o = Options(scale, 0);
     o.wrap = TextWrap::Overflow;
-    TextLayout oneLine = LayOutText(runs, o);
+    TextLayout& oneLine = cache_.oneLine;
+    LayOutText(text_, markup_, style_, o, oneLine, cache_.buffers);
     return {oneLine.width / scale, wrapped.height / scale};
 }
 
@@ -144,29 +139,57 @@ Rect Text::CaretRect(std::size_t byteIndex) const {
     return {block.x + c.x / scale, top - c.height / scale, 2 / scale, c.height / scale};
 }
 
+void Text::Repaint(const TextLayout& layout, Color color) {
+    const RasterSize size = RasterSizeOf(layout);
+    cache_.picture = size;
+    // Nothing to draw: the texture is kept for the next text.
+    if (size.width <= 0) return;
+    Texture* old = cache_.texture.get();
+    if (old && size.width <= old->Width() && size.height <= old->Height()) {
+        // The texture was made for a text that changes: its pixels stay on the CPU from now on,
+        // and the device texture is updated in place.
+        old->KeepPixels();
+        RasterizeTextInto(layout, color, old->EditPixels());
+        return;
+    }
+    // A text that grew is made at least as large as before in both directions, so that it does
+    // not grow again one way after the other.
+    PixelImage pixels;
+    pixels.width = std::max(size.width, old ? old->Width() : 0);
+    pixels.height = std::max(size.height, old ? old->Height() : 0);
+    RasterizeTextInto(layout, color, pixels);
+    // A first picture frees its pixels on upload (most texts never change); a text that changed
+    // keeps them to draw its next change in place.
+    cache_.texture = std::make_shared<Texture>(
+        "text", std::move(pixels), old ? TexturePixels::Kept : TexturePixels::FreedOnUpload);
+}
+
 void Text::Draw(const DrawContext& context) {
     const TextLayout& l = Layout(context.pixelScale);
     Color color = DrawColor(context);
-    if (color.a <= 0 || l.lines.empty()) return;
+    if (color.a <= 0) return;
     // Alpha is applied when drawing; only a new red, green or blue redraws the block.
     Color wanted = GetColor() * Tint();
     if (!cache_.textureValid || wanted.r != cache_.bakedColor.r ||
         wanted.g != cache_.bakedColor.g || wanted.b != cache_.bakedColor.b) {
         cache_.bakedColor = wanted;
-        PixelImage pixels = RasterizeText(l, wanted);
-        cache_.texture =
-            pixels.width > 0 ? std::make_shared<Texture>("text", std::move(pixels)) : nullptr;
+        Repaint(l, wanted);
         cache_.textureValid = true;
     }
-    if (!cache_.texture) return;
+    const Texture* texture = RenderedTexture();
+    if (!texture) return;
     Rect block = TextRect();
     float s = context.pixelScale;
-    float w = static_cast<float>(cache_.texture->Width()) / s;
-    float h = static_cast<float>(cache_.texture->Height()) / s;
+    const auto pictureWidth = static_cast<float>(cache_.picture.width);
+    const auto pictureHeight = static_cast<float>(cache_.picture.height);
+    float w = pictureWidth / s;
+    float h = pictureHeight / s;
     // The raster starts above the block by the ink that reaches over its top.
     Rect quad{block.x - kRasterMargin / s, block.y + block.height + l.inkAbove / s - h, w, h};
+    const Rect uv{0, 0, pictureWidth / static_cast<float>(texture->Width()),
+                  pictureHeight / static_cast<float>(texture->Height())};
     // The texture already has the colour's red, green and blue; only alpha is left to apply.
-    context.renderer.DrawQuad(cache_.texture.get(), {0, 0, 1, 1}, ScreenQuad(quad, context),
+    context.renderer.DrawQuad(cache_.texture.get(), uv, ScreenQuad(quad, context),
                               Color{1, 1, 1, color.a});
 }
 

@@ -5,7 +5,9 @@
 // rectangle, in its colour, with the rich-text subset of rich_text.hpp when rich text is on. The
 // laid-out block is drawn into a texture once and kept until the text, its style, its colour
 // (apart from alpha), the rectangle's width or the canvas scale change; drawing an unchanged text
-// costs one quad. Drawn in the render phase. Main thread only.
+// costs one quad. A changed text is drawn again into the same texture when it fits (a score
+// changes on every hit), and into a larger one only when it grows. Drawn in the render phase.
+// Main thread only.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,8 +50,11 @@ public:
     // rectangle in the object's space.
     Rect CaretRect(std::size_t byteIndex) const;
 
-    // The texture the text last drew with (kept while nothing changes), or null.
-    const Texture* RenderedTexture() const { return cache_.texture.get(); }
+    // The texture the text last drew with (kept while it fits the text), or null when it drew
+    // nothing. Its top-left corner holds the picture; the rest is clear.
+    const Texture* RenderedTexture() const {
+        return cache_.picture.width > 0 ? cache_.texture.get() : nullptr;
+    }
 
     void Draw(const DrawContext& context) override;
 
@@ -59,6 +64,8 @@ private:
     // Lays out again when something that changes the layout changed since the last time.
     const TextLayout& Layout(float pixelScale) const;
     void Invalidate();
+    // Draws the block into the texture, or into a new one when it does not fit.
+    void Repaint(const TextLayout& layout, Color color);
 
     std::string text_;
     float fontSize_ = 14;
@@ -72,10 +79,13 @@ private:
     // The layout and texture cache, and what it was made for; a copy lays out afresh.
     struct Cache {
         TextLayout layout;
+        TextLayout oneLine;  // the text's paragraphs unwrapped, for its preferred size
+        TextLayoutBuffers buffers;
         bool layoutValid = false;
         float layoutScale = 0;
         float layoutWidth = 0;
         std::shared_ptr<Texture> texture;
+        RasterSize picture;  // the part of the texture the block's picture takes
         bool textureValid = false;
         Color bakedColor;  // the red, green and blue the texture was drawn in
     };

@@ -22,11 +22,12 @@ int PixelSize(float size, float scale) {
     return std::max(1, static_cast<int>(std::lround(size * scale)));
 }
 
-float Measure(TTF_Font* font, std::string_view text) {
+// The font engine wants the text ended; `ended` is where it is copied.
+float Measure(TTF_Font* font, std::string_view text, std::string& ended) {
     if (!font || text.empty()) return 0;
-    std::string s(text);
+    ended.assign(text);
     int w = 0, h = 0;
-    TTF_SizeUTF8(font, s.c_str(), &w, &h);
+    TTF_SizeUTF8(font, ended.c_str(), &w, &h);
     return static_cast<float>(w);
 }
 
@@ -49,39 +50,44 @@ Ink InkOf(TTF_Font* font, std::string_view text) {
     return ink;
 }
 
-enum class PieceKind { Word, Space, Newline };
-
-struct Piece {
-    std::size_t run;
-    std::size_t begin, end;  // in the run's text
-    PieceKind kind;
-    float width;
-};
+using Piece = TextPiece;
+using PieceKind = TextPieceKind;
 
 class LineBuilder {
 public:
-    LineBuilder(const std::vector<TextRun>& runs, const TextLayoutOptions& options)
-        : runs_(runs), options_(options) {
+    LineBuilder(const std::vector<TextRun>& runs, const TextLayoutOptions& options,
+                TextLayout& layout, TextLayoutBuffers& buffers)
+        : runs_(runs), options_(options), b_(buffers), layout_(layout) {
+        // The lines and segments of the last layout become the spares of this one.
+        for (TextLine& line : layout_.lines)
+            b_.segments.TakeAll(line.segments);
+        b_.lines.TakeAll(layout_.lines);
+        layout_.width = layout_.height = layout_.inkAbove = layout_.inkBelow = 0;
+        line_ = NewLine();
+        b_.runStart.clear();
+        b_.fonts.clear();
         std::size_t offset = 0;
         for (const TextRun& r : runs) {
-            runStart_.push_back(offset);
+            b_.runStart.push_back(offset);
             offset += r.text.size();
-            fonts_.push_back(FontLibrary::Get(PixelSize(r.size, options.pixelScale), StyleOf(r)));
+            b_.fonts.push_back(FontLibrary::Get(PixelSize(r.size, options.pixelScale), StyleOf(r)));
         }
         baseFont_ =
             FontLibrary::Get(PixelSize(options.baseSize, options.pixelScale), FontStyle::Normal);
     }
 
-    TextLayout Build() {
-        std::vector<Piece> pieces = Split();
+    void Build() {
+        Split();
+        const std::vector<Piece>& pieces = b_.pieces;
         const bool wrap = options_.wrap == TextWrap::Wrap && options_.maxWidth > 0;
-        std::vector<std::size_t> pending;  // spaces waiting for the next word
+        std::vector<std::size_t>& pending = b_.pending;
+        pending.clear();
         std::size_t i = 0;
         while (i < pieces.size()) {
             const Piece& piece = pieces[i];
             if (piece.kind == PieceKind::Newline) {
                 PlaceAll(pieces, pending);
-                EndLine(runStart_[piece.run] + piece.end);
+                EndLine(b_.runStart[piece.run] + piece.end);
                 ++i;
                 continue;
             }
@@ -97,7 +103,7 @@ public:
             for (std::size_t p : pending)
                 spaces += pieces[p].width;
             if (wrap && HasContent() && x_ + spaces + word > options_.maxWidth) {
-                EndLine(runStart_[pieces[i].run] + pieces[i].begin);
+                EndLine(b_.runStart[pieces[i].run] + pieces[i].begin);
                 pending.clear();
             }
             PlaceAll(pieces, pending);
@@ -111,15 +117,24 @@ public:
             i = j;
         }
         PlaceAll(pieces, pending);
-        std::size_t total = runs_.empty() ? 0 : runStart_.back() + runs_.back().text.size();
+        std::size_t total = runs_.empty() ? 0 : b_.runStart.back() + runs_.back().text.size();
         if (!runs_.empty()) EndLine(total);
         Align();
-        return std::move(layout_);
+        b_.lines.Put(std::move(line_));
     }
 
 private:
-    std::vector<Piece> Split() const {
-        std::vector<Piece> pieces;
+    TextLine NewLine() {
+        TextLine line = b_.lines.Get();
+        std::vector<TextSegment> segments = std::move(line.segments);
+        line = TextLine{};
+        line.segments = std::move(segments);
+        return line;
+    }
+
+    void Split() {
+        std::vector<Piece>& pieces = b_.pieces;
+        pieces.clear();
         for (std::size_t r = 0; r < runs_.size(); ++r) {
             std::string_view text = runs_[r].text;
             std::size_t at = 0;
@@ -134,13 +149,13 @@ private:
                            text[end] != '\t')
                         ++end;
                 }
-                float width =
-                    kind == PieceKind::Newline ? 0 : Measure(fonts_[r], text.substr(at, end - at));
+                float width = kind == PieceKind::Newline
+                                  ? 0
+                                  : Measure(b_.fonts[r], text.substr(at, end - at), b_.measured);
                 pieces.push_back({r, at, end, kind, width});
                 at = end;
             }
         }
-        return pieces;
     }
 
     bool HasContent() const { return x_ > 0 || !line_.segments.empty(); }
@@ -156,8 +171,8 @@ private:
         std::size_t at = piece.begin;
         while (at < piece.end) {
             std::size_t next = std::min(NextCodepoint(text, at), piece.end);
-            float w = Measure(fonts_[piece.run], text.substr(at, next - at));
-            if (HasContent() && x_ + w > options_.maxWidth) EndLine(runStart_[piece.run] + at);
+            float w = Measure(b_.fonts[piece.run], text.substr(at, next - at), b_.measured);
+            if (HasContent() && x_ + w > options_.maxWidth) EndLine(b_.runStart[piece.run] + at);
             Place(piece.run, at, next, w, false);
             at = next;
         }
@@ -165,7 +180,7 @@ private:
 
     void Place(std::size_t run, std::size_t begin, std::size_t end, float width, bool space) {
         const TextRun& r = runs_[run];
-        std::size_t offset = runStart_[run];
+        std::size_t offset = b_.runStart[run];
         if (!line_.segments.empty()) {
             TextSegment& last = line_.segments.back();
             if (lastRun_ == run && last.begin + last.text.size() == offset + begin) {
@@ -176,8 +191,8 @@ private:
                 return;
             }
         }
-        TextSegment s;
-        s.text = r.text.substr(begin, end - begin);
+        TextSegment s = b_.segments.Get();
+        s.text.assign(r.text, begin, end - begin);
         s.style = StyleOf(r);
         s.pixelSize = PixelSize(r.size, options_.pixelScale);
         s.color = r.color;
@@ -216,7 +231,7 @@ private:
         layout_.inkBelow = std::max(0.0f, std::ceil(inkBottom_ - std::ceil(layout_.height)));
         layout_.width = std::max(layout_.width, line_.width);
         layout_.lines.push_back(std::move(line_));
-        line_ = TextLine{};
+        line_ = NewLine();
         x_ = 0;
         lineBegin_ = nextBegin;
     }
@@ -234,10 +249,9 @@ private:
 
     const std::vector<TextRun>& runs_;
     const TextLayoutOptions& options_;
-    std::vector<std::size_t> runStart_;
-    std::vector<TTF_Font*> fonts_;
+    TextLayoutBuffers& b_;
     TTF_Font* baseFont_ = nullptr;
-    TextLayout layout_;
+    TextLayout& layout_;
     TextLine line_;
     std::size_t lastRun_ = 0;
     std::size_t lineBegin_ = 0;
@@ -249,18 +263,20 @@ bool OnlySpaces(std::string_view text) {
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-// Lays white glyph coverage over the image in a colour (straight alpha, "over").
-void Composite(PixelImage& image, SDL_Surface* glyphs, int left, int top, Color color) {
+// Lays white glyph coverage over the image in a colour (straight alpha, "over"), inside the
+// picture's own corner of the image.
+void Composite(PixelImage& image, RasterSize picture, SDL_Surface* glyphs, int left, int top,
+               Color color) {
     SDL_LockSurface(glyphs);
     const auto* rows = static_cast<const Uint8*>(glyphs->pixels);
     const float cr = color.r * 255, cg = color.g * 255, cb = color.b * 255;
     for (int y = 0; y < glyphs->h; ++y) {
         int dy = top + y;
-        if (dy < 0 || dy >= image.height) continue;
+        if (dy < 0 || dy >= picture.height) continue;
         const Uint8* src = rows + y * glyphs->pitch;
         for (int x = 0; x < glyphs->w; ++x) {
             int dx = left + x;
-            if (dx < 0 || dx >= image.width) continue;
+            if (dx < 0 || dx >= picture.width) continue;
             float sa = src[x * 4 + 3] / 255.0f * color.a;
             if (sa <= 0) continue;
             std::uint8_t* d = &image.rgba[(static_cast<std::size_t>(dy) * image.width + dx) * 4];
@@ -281,18 +297,48 @@ void Composite(PixelImage& image, SDL_Surface* glyphs, int left, int top, Color 
 }  // namespace
 
 TextLayout LayOutText(const std::vector<TextRun>& runs, const TextLayoutOptions& options) {
-    return LineBuilder(runs, options).Build();
+    TextLayout layout;
+    TextLayoutBuffers buffers;
+    LineBuilder(runs, options, layout, buffers).Build();
+    return layout;
+}
+
+void LayOutText(std::string_view text, Markup markup, FontStyle style,
+                const TextLayoutOptions& options, TextLayout& layout, TextLayoutBuffers& buffers) {
+    NormalizeText(text, buffers.normalized, buffers.codepoints);
+    ParseRichText(buffers.normalized, options.baseSize, markup, buffers.rich);
+    const bool bold = style == FontStyle::Bold || style == FontStyle::BoldItalic;
+    const bool italic = style == FontStyle::Italic || style == FontStyle::BoldItalic;
+    for (TextRun& run : buffers.rich.runs) {
+        run.bold = run.bold || bold;
+        run.italic = run.italic || italic;
+    }
+    LineBuilder(buffers.rich.runs, options, layout, buffers).Build();
+}
+
+RasterSize RasterSizeOf(const TextLayout& layout) {
+    if (layout.width <= 0 || layout.height <= 0) return {};
+    // A pixel of room on each side for glyphs that lean out of their advance (italics).
+    return {static_cast<int>(std::ceil(layout.width)) + 2,
+            static_cast<int>(std::ceil(layout.height)) + static_cast<int>(layout.inkAbove) +
+                static_cast<int>(layout.inkBelow)};
 }
 
 PixelImage RasterizeText(const TextLayout& layout, Color baseColor) {
+    const RasterSize size = RasterSizeOf(layout);
     PixelImage image;
-    // A pixel of room on each side for glyphs that lean out of their advance (italics).
-    image.width = static_cast<int>(std::ceil(layout.width)) + 2;
-    const int above = static_cast<int>(layout.inkAbove);
-    image.height =
-        static_cast<int>(std::ceil(layout.height)) + above + static_cast<int>(layout.inkBelow);
-    if (layout.width <= 0 || layout.height <= 0) return {};
+    if (size.width <= 0) return image;
+    image.width = size.width;
+    image.height = size.height;
+    RasterizeTextInto(layout, baseColor, image);
+    return image;
+}
+
+void RasterizeTextInto(const TextLayout& layout, Color baseColor, PixelImage& image) {
+    const RasterSize picture = RasterSizeOf(layout);
     image.rgba.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
+    if (picture.width <= 0 || picture.width > image.width || picture.height > image.height) return;
+    const int above = static_cast<int>(layout.inkAbove);
     const SDL_Color white{255, 255, 255, 255};
     for (const TextLine& line : layout.lines)
         for (const TextSegment& s : line.segments) {
@@ -310,10 +356,9 @@ PixelImage RasterizeText(const TextLayout& layout, Color baseColor) {
             const int ascent = TTF_FontAscent(font);
             const int rise = std::max(0, static_cast<int>(InkOf(font, s.text).ascent) - ascent);
             int top = static_cast<int>(std::lround(line.top + line.ascent)) + above - ascent - rise;
-            Composite(image, rgba, static_cast<int>(std::lround(s.x)) + 1, top, c);
+            Composite(image, picture, rgba, static_cast<int>(std::lround(s.x)) + 1, top, c);
             SDL_FreeSurface(rgba);
         }
-    return image;
 }
 
 CaretPlace CaretAt(const TextLayout& layout, std::size_t byteIndex,
@@ -332,9 +377,10 @@ CaretPlace CaretAt(const TextLayout& layout, std::size_t byteIndex,
         if (byteIndex < s.begin) break;
         std::size_t into = std::min(byteIndex - s.begin, s.text.size());
         TTF_Font* f = FontLibrary::Get(s.pixelSize, s.style);
-        place.x =
-            s.x + (into == s.text.size() ? s.width
-                                         : Measure(f, std::string_view(s.text).substr(0, into)));
+        std::string ended;
+        place.x = s.x + (into == s.text.size()
+                             ? s.width
+                             : Measure(f, std::string_view(s.text).substr(0, into), ended));
     }
     return place;
 }

@@ -2,7 +2,7 @@
 
 #include <utf8proc.h>
 
-#include <cstdlib>
+#include <algorithm>
 
 namespace eng::ui {
 namespace {
@@ -14,33 +14,50 @@ bool IsContinuation(unsigned char c) {
 }  // namespace
 
 std::string NormalizeText(std::string_view text) {
-    std::string valid;
-    valid.reserve(text.size());
+    std::string out;
+    std::vector<std::int32_t> work;
+    NormalizeText(text, out, work);
+    return out;
+}
+
+void NormalizeText(std::string_view text, std::string& out, std::vector<std::int32_t>& work) {
+    // ASCII is its own NFC: most texts (scores, counts) go no further.
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        out.assign(text);
+        return;
+    }
+    out.clear();
     const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
     utf8proc_ssize_t at = 0, size = static_cast<utf8proc_ssize_t>(text.size());
     while (at < size) {
         utf8proc_int32_t cp = 0;
         utf8proc_ssize_t n = utf8proc_iterate(bytes + at, size - at, &cp);
         if (n <= 0) {
-            valid += "\xEF\xBF\xBD";  // U+FFFD
+            out += "\xEF\xBF\xBD";  // U+FFFD
             at += 1;
             continue;
         }
-        valid.append(text.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(n)));
+        out.append(text.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(n)));
         at += n;
     }
-    utf8proc_uint8_t* out = nullptr;
-    utf8proc_ssize_t length =
-        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(valid.data()),
-                     static_cast<utf8proc_ssize_t>(valid.size()), &out,
-                     static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
-    if (length < 0 || !out) {
-        std::free(out);
-        return valid;
+    const auto options = static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE);
+    const auto* valid = reinterpret_cast<const utf8proc_uint8_t*>(out.data());
+    const auto validSize = static_cast<utf8proc_ssize_t>(out.size());
+    utf8proc_ssize_t length = -1;
+    for (;;) {
+        length = utf8proc_decompose(valid, validSize, work.data(),
+                                    static_cast<utf8proc_ssize_t>(work.size()), options);
+        // Room for the code points and the end mark the re-encoding writes after them.
+        if (length < 0 || static_cast<std::size_t>(length) < work.size()) break;
+        work.resize(static_cast<std::size_t>(length) + 1);
     }
-    std::string result(reinterpret_cast<const char*>(out), static_cast<std::size_t>(length));
-    std::free(out);
-    return result;
+    // A text the normaliser refuses is shown as it is, repaired.
+    if (length < 0) return;
+    // The code points are encoded back into the same buffer, as UTF-8 bytes.
+    length = utf8proc_reencode(work.data(), length, options);
+    if (length < 0) return;
+    out.assign(reinterpret_cast<const char*>(work.data()), static_cast<std::size_t>(length));
 }
 
 std::size_t CodepointCount(std::string_view text) {

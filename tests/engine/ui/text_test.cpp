@@ -219,14 +219,18 @@ TEST(Text, RedrawsOnlyWhenSomethingChanges) {
     t->SetColor({1, 1, 1, 0.5f});  // a fade changes alpha only
     scene.Render();
     EXPECT_EQ(t->RenderedTexture(), first);
+    const unsigned drawn = first->Version();
+    EXPECT_EQ(t->RenderedTexture()->Version(), drawn);
 
+    // A new text and a new colour are drawn again, into the same texture since they fit it.
     t->SetText("Score: 200");
     scene.Render();
-    EXPECT_NE(t->RenderedTexture(), first);
-    const eng::Texture* second = t->RenderedTexture();
+    ASSERT_NE(t->RenderedTexture(), nullptr);
+    EXPECT_GT(t->RenderedTexture()->Version(), drawn);
+    const unsigned second = t->RenderedTexture()->Version();
     t->SetColor({1, 0, 0, 0.5f});
     scene.Render();
-    EXPECT_NE(t->RenderedTexture(), second);
+    EXPECT_GT(t->RenderedTexture()->Version(), second);
 }
 
 TEST(Text, RichTextColoursAndSizes) {
