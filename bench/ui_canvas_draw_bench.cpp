@@ -1,5 +1,5 @@
-// Drawing a menu screen's canvas: 60 panels and 60 labels, nested two deep, on a 540 x 960
-// software renderer.
+// Drawing a menu screen's canvas: 60 panels and 60 labels, nested two deep, a whole frame of a
+// 540 x 960 software canvas.
 //   BM_DrawUnchangedCanvas: a frame of the screen-UI pass when nothing changed; allocs_per_frame
 //   counts heap allocations in the pass and must stay 0 (texts keep their textures).
 //   BM_DrawChangingLabel: the same with one label's text new every frame (a running score).
@@ -56,11 +56,12 @@ struct MenuScreen {
 void BM_DrawUnchangedCanvas(benchmark::State& state) {
     MenuScreen screen;
     auto renderer = eng::Renderer::CreateSoftware(540, 960);
-    eng::ui::Canvas::DrawAll(*renderer);  // first frame draws the texts' textures
+    renderer->AddPass(eng::RenderOrder::kScreenUi, eng::ui::Canvas::DrawAll);
+    renderer->DrawFrame();  // the first frame draws the texts' textures
     long allocations = 0;
     for (auto _ : state) {
         long before = gAllocations.load();
-        eng::ui::Canvas::DrawAll(*renderer);
+        renderer->DrawFrame();
         allocations += gAllocations.load() - before;
     }
     state.counters["allocs_per_frame"] =
@@ -71,10 +72,11 @@ BENCHMARK(BM_DrawUnchangedCanvas)->Unit(benchmark::kMicrosecond);
 void BM_DrawChangingLabel(benchmark::State& state) {
     MenuScreen screen;
     auto renderer = eng::Renderer::CreateSoftware(540, 960);
+    renderer->AddPass(eng::RenderOrder::kScreenUi, eng::ui::Canvas::DrawAll);
     int frame = 0;
     for (auto _ : state) {
         screen.score->SetText("Score: " + std::to_string(++frame));
-        eng::ui::Canvas::DrawAll(*renderer);
+        renderer->DrawFrame();
     }
 }
 BENCHMARK(BM_DrawChangingLabel)->Unit(benchmark::kMicrosecond);

@@ -1,9 +1,10 @@
 // The cost a video stage adds to a frame, against the 16.7 ms of a 60 Hz frame (the goal is
 // under 4 ms at 540 x 960): the video player bringing its picture to the song clock (decoding
-// the frame due and converting it to RGBA) and the upload of that picture to the renderer's
-// texture (here a software renderer's, as headless runs and tests draw; a window's goes to the
-// graphics device instead). The video is the demo video stage's look at its size and frame rate (30
-// a second), written by the video tool into a temporary file first.
+// the frame due and converting it to RGBA) and the upload of that picture to a graphics device's
+// texture (SDL's software renderer stands in for the device here; the game's software canvas
+// draws the picture from its pixels and uploads nothing). The video is the demo video stage's look
+// at its size and frame rate (30 a second), written by the video tool into a temporary file first.
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,7 +13,6 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "engine/render/renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/video/video_player.hpp"
@@ -46,6 +46,18 @@ const std::filesystem::path& ShowVideo() {
     }();
     return file;
 }
+
+// A device renderer's stand-in: SDL's software renderer on an offscreen surface.
+struct Device {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    ~Device() {
+        eng::Texture::ReleaseDeviceTextures(renderer);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
 
 struct PlayerScene {
     eng::World world;
@@ -83,13 +95,13 @@ BENCHMARK(BM_VideoShowPerPicture)->Unit(benchmark::kMillisecond);
 void BM_VideoUploadPerPicture(benchmark::State& state) {
     eng::Log::SetLevel(eng::LogLevel::Warning);
     PlayerScene scene;
-    auto renderer = eng::Renderer::CreateSoftware(kWidth, kHeight);
+    Device device;
     scene.Advance(kGameFrame);
     const std::shared_ptr<eng::Texture>& texture = scene.player->FrameTexture();
-    texture->DeviceTexture(renderer->Device());
+    texture->DeviceTexture(device.renderer);
     for (auto _ : state) {
         texture->EditPixels();  // a new picture to send
-        benchmark::DoNotOptimize(texture->DeviceTexture(renderer->Device()));
+        benchmark::DoNotOptimize(texture->DeviceTexture(device.renderer));
     }
 }
 BENCHMARK(BM_VideoUploadPerPicture)->Unit(benchmark::kMillisecond);
@@ -100,10 +112,10 @@ BENCHMARK(BM_VideoUploadPerPicture)->Unit(benchmark::kMillisecond);
 void BM_VideoStageCostPerGameFrame(benchmark::State& state) {
     eng::Log::SetLevel(eng::LogLevel::Warning);
     PlayerScene scene;
-    auto renderer = eng::Renderer::CreateSoftware(kWidth, kHeight);
+    Device device;
     for (auto _ : state) {
         scene.Advance(kGameFrame);
-        benchmark::DoNotOptimize(scene.player->FrameTexture()->DeviceTexture(renderer->Device()));
+        benchmark::DoNotOptimize(scene.player->FrameTexture()->DeviceTexture(device.renderer));
     }
     state.counters["budget_ms"] = 16.7;
 }

@@ -1,4 +1,5 @@
-// The world pass with many sprites on screen: collecting, sorting and drawing them each frame.
+// The world pass with many sprites on screen: collecting, sorting and drawing them each frame
+// (a whole frame of the software canvas, cleared and drawn).
 #include <benchmark/benchmark.h>
 
 #include "engine/core/log.hpp"
@@ -27,8 +28,9 @@ void BM_WorldViewDraw(benchmark::State& state) {
         o->AddComponent<eng::SpriteRenderer>(sprite)->SetSortingOrder((i * 7919) % 13);
     }
     world.Step(1.0 / 60);
+    renderer->AddPass(eng::RenderOrder::kWorld, [&view](eng::Renderer& r) { view.Draw(r); });
     for (auto _ : state)
-        view.Draw(*renderer);
+        renderer->DrawFrame();
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_WorldViewDraw)->Arg(100)->Arg(1000);

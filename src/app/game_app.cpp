@@ -133,7 +133,8 @@ int GameApp::Run() {
         eng::Log::Error("Beat Rival :: {}", error);
         return 1;
     }
-    eng::TextureUploads::Shared().SetEnabled(!commandLine_.headless);
+    // Only a graphics device takes uploads; a software canvas draws textures from their pixels.
+    eng::TextureUploads::Shared().SetEnabled(display_->GetRenderer().Device() != nullptr);
     // Input first: the physics and the world view read what it has made of this frame.
     input_ = std::make_unique<eng::Input>();
     input_->Attach(*world_, display_.get());

@@ -32,6 +32,8 @@ public:
     int ListSongs();
 
     eng::World& GetWorld() { return *world_; }
+    // The display while Run runs, else null.
+    eng::Display* GetDisplay() { return display_.get(); }
 
     static constexpr double kHeadlessStep = 1.0 / 60.0;
     static constexpr const char* kFirstScene = "Loading";

@@ -39,7 +39,7 @@ TEST(BattleLoad, TheStageIsBuiltOnlyOnceItsSheetsAreOnTheDeviceAndTheSongStartsA
     EXPECT_LT(battle.MusicTime(), 0.01f);
     EXPECT_TRUE(overlay->IsRaised()) << "the overlay stays up while the stage waits";
 
-    const auto renderer = eng::Renderer::CreateSoftware(16, 16);
+    const eng::test::DeviceRenderer renderer(16, 16);
     ASSERT_TRUE(renderer);
     renderer->DrawFrame();
     EXPECT_TRUE(upload.sheet->OnDevice());

@@ -33,9 +33,9 @@ eng::SceneObject* Child(eng::SceneObject& parent, std::string name, eng::Vec3 po
 eng::SpriteRenderer* Draw(eng::SceneObject& object, std::shared_ptr<eng::Sprite> sprite,
                           int sortingOrder);
 // The sprite drawn in tiles of at most kMaxTile art pixels a side, each on its own child at the
-// object's origin and pivoted so that together they stand where the whole frame would: the
-// software renderer's texture lookup goes wrong across very large quads. A missing frame is one
-// empty renderer on the object.
+// object's origin and pivoted so that together they stand where the whole frame would (a limit
+// from an earlier software renderer whose texture lookup went wrong across very large quads; the
+// tiles cost little and are kept). A missing frame is one empty renderer on the object.
 inline constexpr float kMaxTile = 256.0f;
 std::vector<eng::SpriteRenderer*> DrawTiled(eng::SceneObject& object,
                                             const std::shared_ptr<eng::Sprite>& sprite,

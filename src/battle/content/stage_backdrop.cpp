@@ -25,8 +25,8 @@ const PlacedLayer* Find(const std::vector<PlacedLayer>& layers, const char* fram
     return nullptr;
 }
 
-// The software renderer draws a quad thousands of pixels across wrongly or not at all, so the
-// backdrop is laid in tiles of at most this many world units a side.
+// The backdrop is laid in tiles of at most this many world units a side (an earlier software
+// renderer drew a quad thousands of pixels across wrongly or not at all; the tiles are kept).
 constexpr float kTile = 3.0f;
 
 // Whether the source's colours change along its height (the sky's gradient) or it is one colour.
@@ -78,8 +78,8 @@ void AddStageBackdrop(const std::string& art, float pixelsPerUnit,
             const float height = s.rect.height / ppu;
             const float bottom = -s.pivot.y * height;
             const float centre = (0.5f - s.pivot.x) * s.rect.width / ppu;
-            // A texel short of the frame's top and bottom: a tile sampling up to the very edge of
-            // the sheet is not drawn by the software renderer.
+            // A texel short of the frame's top and bottom, so that no tile samples the very edge
+            // of the sheet.
             const eng::Rect column{r.x + kInset, r.y + 1.0f, r.width - 2 * kInset, r.height - 2.0f};
             Piece(*sky, gradient, "sides", column, Source::VerticalGradient, {0.5f, 0.0f},
                   {centre, bottom}, {2 * reach, height});

@@ -1,7 +1,7 @@
 #pragma once
 // Frame pacing for a windowed loop: after each presented frame, how long to sleep so that frames
 // come at the display's rate. With a working vsync the present itself waits for the display and
-// the pacer asks for (almost) no sleep; without one (the software renderer, a driver that ignores
+// the pacer asks for (almost) no sleep; without one (the software canvas, a driver that ignores
 // vsync) it sleeps to the next frame's deadline instead of letting the loop spin. Deadlines step
 // by exactly one period, so the rate holds however long each sleep oversleeps; a loop that falls
 // a whole period behind starts afresh rather than rushing to catch up. Main thread; the caller

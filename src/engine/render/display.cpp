@@ -1,11 +1,36 @@
 #include "engine/render/display.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "engine/core/log.hpp"
 
 namespace eng {
+namespace {
+
+// Whether a window should be drawn by the graphics device. Without one, GL is rasterized in
+// software by a driver that costs far more memory (its shader compiler alone is tens of
+// megabytes) and CPU than the game's own canvas, which is then used instead. A renderer named in
+// SDL_RENDER_DRIVER is the user's choice ("software" meaning the canvas).
+bool UseGraphicsDevice() {
+    if (const char* named = SDL_getenv("SDL_RENDER_DRIVER"); named && *named)
+        return std::string(named) != "software";
+#ifdef __linux__
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (const fs::directory_entry& node : fs::directory_iterator("/dev/dri", error)) {
+        const std::string name = node.path().filename().string();
+        if (name.starts_with("card") || name.starts_with("renderD")) return true;
+    }
+    return fs::exists("/dev/nvidiactl", error);
+#else
+    return true;
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::string& error) {
     std::unique_ptr<Display> d(new Display());
@@ -39,15 +64,23 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
         error = std::string("could not open the window: ") + SDL_GetError();
         return nullptr;
     }
-    d->device_ =
-        SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!d->device_) d->device_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!d->device_) {
+    if (UseGraphicsDevice()) {
+        d->device_ = SDL_CreateRenderer(d->window_, -1,
+                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!d->device_)
+            Log::Warning("Display :: no accelerated renderer ({}); drawing in software",
+                         SDL_GetError());
+    }
+    if (d->device_) {
+        SDL_SetRenderDrawBlendMode(d->device_, SDL_BLENDMODE_BLEND);
+        d->renderer_ = std::make_unique<Renderer>(d->device_);
+    } else {
+        d->renderer_ = Renderer::CreateForWindow(d->window_);
+    }
+    if (!d->renderer_) {
         error = std::string("could not make a renderer: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_SetRenderDrawBlendMode(d->device_, SDL_BLENDMODE_BLEND);
-    d->renderer_ = std::make_unique<Renderer>(d->device_);
     return d;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The display: the game's window and its renderer, or, headless, a software renderer on an
-// offscreen surface of the same size. It pumps the platform's events once a frame and hands each
-// to its listeners (input, window resize). Main thread only; Open before the first frame.
+// The display: the game's window and its renderer (the graphics device's, or the software canvas
+// on a machine without one), or, headless, the software canvas offscreen at the same size. It pumps
+// the platform's events once a frame and hands each to its listeners (input, window resize). Main
+// thread only; Open before the first frame.
 #include <SDL2/SDL.h>
 
 #include <functional>

@@ -1,10 +1,9 @@
 #include "engine/render/renderer.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/log.hpp"
-#include "engine/render/software_geometry.hpp"
+#include "engine/render/software_canvas.hpp"
 #include "engine/render/texture_uploads.hpp"
 
 namespace eng {
@@ -20,45 +19,49 @@ SDL_Color ToSdl(Color c) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* device) : device_(device) {
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(device_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
+Renderer::Renderer(SDL_Renderer* device) : device_(device) {}
+
+Renderer::Renderer(std::unique_ptr<SoftwareCanvas> canvas, SDL_Window* window)
+    : canvas_(std::move(canvas)), window_(window) {}
 
 std::unique_ptr<Renderer> Renderer::CreateSoftware(int width, int height) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Log::Error("Renderer :: no offscreen surface: {}", SDL_GetError());
+    auto canvas = SoftwareCanvas::Create(width, height);
+    if (!canvas) return nullptr;
+    return std::unique_ptr<Renderer>(new Renderer(std::move(canvas), nullptr));
+}
+
+std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
+    // The window's surface in the windowing system's own memory: otherwise SDL may put a GL
+    // texture behind it, which loads the very driver the canvas is there to do without.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    if (!target) {
+        Log::Error("Renderer :: the window has no surface to draw on: {}", SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* device = SDL_CreateSoftwareRenderer(surface);
-    if (!device) {
-        Log::Error("Renderer :: no software renderer: {}", SDL_GetError());
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_BLEND);
-    auto r = std::make_unique<Renderer>(device);
-    r->ownedSurface_ = surface;
-    r->ownsDevice_ = true;
-    return r;
+    auto canvas = SoftwareCanvas::Create(target->w, target->h);
+    if (!canvas) return nullptr;
+    return std::unique_ptr<Renderer>(new Renderer(std::move(canvas), window));
 }
 
 Renderer::~Renderer() {
     // Whoever owns the device destroys it right after this object.
-    Texture::ReleaseDeviceTextures(device_);
-    if (ownsDevice_) SDL_DestroyRenderer(device_);
-    if (ownedSurface_) SDL_FreeSurface(ownedSurface_);
+    if (device_) Texture::ReleaseDeviceTextures(device_);
 }
 
 Vec2 Renderer::OutputSize() const {
+    if (canvas_)
+        return {static_cast<float>(canvas_->Width()), static_cast<float>(canvas_->Height())};
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(device_, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
 void Renderer::DrawQuad(Texture* texture, Rect uv, const std::array<Vec2, 4>& c, Color color) {
+    if (canvas_) {
+        canvas_->DrawQuad(texture ? &texture->Pixels() : nullptr, uv, c, color);
+        return;
+    }
     SDL_Texture* t = texture ? texture->DeviceTexture(device_) : nullptr;
     if (texture && !t) return;
     SDL_Color col = ToSdl(color);
@@ -68,11 +71,6 @@ void Renderer::DrawQuad(Texture* texture, Rect uv, const std::array<Vec2, 4>& c,
                        {{c[1].x, c[1].y}, col, {u1, v1}},
                        {{c[2].x, c[2].y}, col, {u1, v0}},
                        {{c[3].x, c[3].y}, col, {u0, v0}}};
-    if (software_) {
-        DrawSoftwareQuad(device_, t, texture ? std::max(texture->Width(), texture->Height()) : 0,
-                         v);
-        return;
-    }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(device_, t, v, 4, indices, 6);
 }
@@ -93,12 +91,20 @@ void Renderer::PushClipRect(Rect r) {
         rect = out;
     }
     clips_.push_back(rect);
-    SDL_RenderSetClipRect(device_, &rect);
+    ApplyClip();
 }
 
 void Renderer::PopClipRect() {
     if (!clips_.empty()) clips_.pop_back();
-    SDL_RenderSetClipRect(device_, clips_.empty() ? nullptr : &clips_.back());
+    ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+    const SDL_Rect* clip = clips_.empty() ? nullptr : &clips_.back();
+    if (canvas_)
+        canvas_->SetClip(clip);
+    else
+        SDL_RenderSetClipRect(device_, clip);
 }
 
 int Renderer::AddPass(int order, std::function<void(Renderer&)> draw) {
@@ -120,39 +126,48 @@ void Renderer::RenderFrame(Color clear) {
 }
 
 void Renderer::DrawFrame(Color clear) {
-    TextureUploads::Shared().Upload(device_, kUploadBytesPerFrame);
-    SDL_Color c = ToSdl(clear);
-    SDL_SetRenderDrawColor(device_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(device_);
+    if (canvas_) {
+        // A resized window's surface is made again at its new size; the canvas follows it.
+        if (SDL_Surface* target = window_ ? SDL_GetWindowSurface(window_) : nullptr)
+            canvas_->Resize(target->w, target->h);
+        canvas_->Clear(clear);
+    } else {
+        TextureUploads::Shared().Upload(device_, kUploadBytesPerFrame);
+        SDL_Color c = ToSdl(clear);
+        SDL_SetRenderDrawColor(device_, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(device_);
+    }
     for (std::size_t i = 0; i < passes_.size(); ++i)
         if (auto draw = passes_[i].draw) draw(*this);
     std::erase_if(passes_, [](const Pass& p) { return !p.draw; });
     clips_.clear();
-    SDL_RenderSetClipRect(device_, nullptr);
+    ApplyClip();
+    if (canvas_) canvas_->Flush();
 }
 
 void Renderer::Present() {
-    SDL_RenderPresent(device_);
+    if (!canvas_) {
+        SDL_RenderPresent(device_);
+        return;
+    }
+    if (!window_) return;
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target || SDL_BlitSurface(canvas_->Surface(), nullptr, target, nullptr) != 0 ||
+        SDL_UpdateWindowSurface(window_) != 0) {
+        if (!warnedPresent_)
+            Log::Error("Renderer :: the frame could not be shown: {}", SDL_GetError());
+        warnedPresent_ = true;
+    }
 }
 
 PixelImage Renderer::ReadPixels() const {
+    if (canvas_) return canvas_->ReadPixels();
     PixelImage img;
     Vec2 size = OutputSize();
     img.width = static_cast<int>(size.x);
     img.height = static_cast<int>(size.y);
     img.rgba.resize(static_cast<std::size_t>(img.width) * img.height * 4);
-    if (ownedSurface_) {
-        // A software renderer draws straight into its surface; present does not clear it.
-        SDL_LockSurface(ownedSurface_);
-        for (int y = 0; y < img.height; ++y)
-            std::memcpy(&img.rgba[static_cast<std::size_t>(y) * img.width * 4],
-                        static_cast<Uint8*>(ownedSurface_->pixels) + y * ownedSurface_->pitch,
-                        img.width * 4);
-        SDL_UnlockSurface(ownedSurface_);
-    } else {
-        SDL_RenderReadPixels(device_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
-                             img.width * 4);
-    }
+    SDL_RenderReadPixels(device_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4);
     return img;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The renderer: draws textured quads onto an SDL renderer (a window's, or a software one for
-// headless runs and tests) in screen pixels, y down. Higher layers (world sprites under the
-// camera, UI canvases) register passes, drawn in ascending order each frame in the world's Render
-// phase. Main thread only.
+// The renderer: draws textured quads in screen pixels, y down, onto a window's graphics device
+// (an SDL renderer) or onto the game's own software canvas (headless runs, tests, and windows on
+// machines without a graphics device, where the canvas is copied onto the window each frame).
+// Higher layers (world sprites under the camera, UI canvases) register passes, drawn in ascending
+// order each frame in the world's Render phase. Main thread only.
 #include <SDL2/SDL.h>
 
 #include <array>
@@ -16,6 +17,7 @@
 
 namespace eng {
 
+class SoftwareCanvas;
 class World;
 
 // Pass orders used by the engine; games may add their own in between.
@@ -29,12 +31,17 @@ class Renderer {
 public:
     // Draws into the given SDL renderer (not owned), which must outlive this object.
     explicit Renderer(SDL_Renderer* device);
-    // A renderer of its own onto a software surface of the given size (headless runs, tests).
+    // A software canvas of the given size, drawn offscreen (headless runs, tests).
     static std::unique_ptr<Renderer> CreateSoftware(int width, int height);
+    // A software canvas the window's size, copied onto the window (not owned, which must outlive
+    // this object) at each Present.
+    static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // The graphics device, or null for a software canvas (textures are then drawn from their
+    // pixels, never uploaded).
     SDL_Renderer* Device() const { return device_; }
     Vec2 OutputSize() const;  // pixels
 
@@ -57,8 +64,8 @@ public:
     // between: after presenting, its back buffer holds nothing defined.
     void DrawFrame(Color clear = Color::Black());
     void Present();
-    // The pixels drawn so far this frame (after DrawFrame), or, for a software renderer, the
-    // last frame's (screenshots and tests).
+    // The pixels drawn so far this frame (after DrawFrame), or, for a software canvas, the last
+    // frame's (screenshots and tests).
     PixelImage ReadPixels() const;
 
 private:
@@ -67,10 +74,13 @@ private:
         int order;
         std::function<void(Renderer&)> draw;
     };
-    SDL_Renderer* device_;
-    bool software_ = false;  // its quads go through DrawSoftwareQuad (software_geometry.hpp)
-    SDL_Surface* ownedSurface_ = nullptr;  // set for software renderers
-    bool ownsDevice_ = false;
+    Renderer(std::unique_ptr<SoftwareCanvas> canvas, SDL_Window* window);
+    void ApplyClip();
+
+    SDL_Renderer* device_ = nullptr;
+    std::unique_ptr<SoftwareCanvas> canvas_;  // instead of a device
+    SDL_Window* window_ = nullptr;            // the window a canvas is shown in, if any
+    bool warnedPresent_ = false;
     std::vector<Pass> passes_;
     std::vector<SDL_Rect> clips_;
     int nextPassId_ = 1;

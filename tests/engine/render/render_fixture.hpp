@@ -37,6 +37,33 @@ inline std::shared_ptr<Texture> SolidTexture(std::uint32_t rgba, int w = 4, int 
     return std::make_shared<Texture>("solid", MakeImage(w, h, [=](int, int) { return rgba; }));
 }
 
+// A renderer onto a graphics device, for the upload path: SDL's own software renderer on an
+// offscreen surface stands in for a window's device.
+class DeviceRenderer {
+public:
+    DeviceRenderer(int width, int height)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
+          device_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {
+        if (device_) renderer_ = std::make_unique<Renderer>(device_);
+    }
+    ~DeviceRenderer() {
+        renderer_.reset();
+        if (device_) SDL_DestroyRenderer(device_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    DeviceRenderer(const DeviceRenderer&) = delete;
+    DeviceRenderer& operator=(const DeviceRenderer&) = delete;
+
+    explicit operator bool() const { return renderer_ != nullptr; }
+    Renderer* operator->() const { return renderer_.get(); }
+    Renderer& operator*() const { return *renderer_; }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* device_;
+    std::unique_ptr<Renderer> renderer_;
+};
+
 constexpr std::uint32_t kRed = 0xff0000ff, kGreen = 0x00ff00ff, kBlue = 0x0000ffff,
                         kWhite = 0xffffffff, kBlack = 0x000000ff;
 

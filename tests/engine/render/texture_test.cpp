@@ -17,13 +17,13 @@ using eng::Texture;
 TEST(Texture, ADeviceTextureGoesWithItsRenderer) {
     std::shared_ptr<Texture> kept = eng::test::SolidTexture(eng::test::kRed);
     std::shared_ptr<Texture> other = eng::test::SolidTexture(eng::test::kGreen);
-    std::unique_ptr<Renderer> first = Renderer::CreateSoftware(8, 8);
-    std::unique_ptr<Renderer> second = Renderer::CreateSoftware(8, 8);
-    ASSERT_TRUE(first && second);
-    first->DrawQuad(kept.get(), {0, 0, 1, 1}, {{{0, 8}, {8, 8}, {8, 0}, {0, 0}}},
-                    eng::Color::White());
-    second->DrawQuad(other.get(), {0, 0, 1, 1}, {{{0, 8}, {8, 8}, {8, 0}, {0, 0}}},
-                     eng::Color::White());
+    auto first = std::make_unique<eng::test::DeviceRenderer>(8, 8);
+    auto second = std::make_unique<eng::test::DeviceRenderer>(8, 8);
+    ASSERT_TRUE(*first && *second);
+    (*first)->DrawQuad(kept.get(), {0, 0, 1, 1}, {{{0, 8}, {8, 8}, {8, 0}, {0, 0}}},
+                       eng::Color::White());
+    (*second)->DrawQuad(other.get(), {0, 0, 1, 1}, {{{0, 8}, {8, 8}, {8, 0}, {0, 0}}},
+                        eng::Color::White());
     ASSERT_TRUE(kept->OnDevice());
     ASSERT_TRUE(other->OnDevice());
 
@@ -61,7 +61,7 @@ TEST(Texture, PixelsAreHeldOnlyUntilTheUpload) {
         EXPECT_EQ(c.texture->Pixels().At(1, 1), eng::test::kRed);
         EXPECT_TRUE(c.texture->HoldsPixels());
 
-        std::unique_ptr<Renderer> renderer = Renderer::CreateSoftware(8, 8);
+        eng::test::DeviceRenderer renderer(8, 8);
         ASSERT_TRUE(renderer);
         renderer->DrawQuad(c.texture.get(), {0, 0, 1, 1}, {{{0, 8}, {8, 8}, {8, 0}, {0, 0}}},
                            eng::Color::White());
@@ -91,7 +91,7 @@ TEST(Texture, AnEncodedPictureThatDoesNotDecodeDrawsNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto texture = std::make_shared<Texture>("sheet", 4, 4, c.bytes);
-        std::unique_ptr<Renderer> renderer = Renderer::CreateSoftware(8, 8);
+        eng::test::DeviceRenderer renderer(8, 8);
         ASSERT_TRUE(renderer);
         eng::LogCapture log;
         for (int frame = 0; frame < 2; ++frame)

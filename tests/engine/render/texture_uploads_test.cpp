@@ -33,7 +33,7 @@ TEST(TextureUploadsTest, UploadsInOrderWithinTheBudgetAndSkipsWhatIsGoneOrThere)
         {"all released", {4, 4}, 64, {0, 1}, {}, {{}}},
         {"already drawn costs nothing", {4, 4, 4}, 128, {}, {0}, {{1, 2}}},
     };
-    const auto renderer = Renderer::CreateSoftware(16, 16);
+    const test::DeviceRenderer renderer(16, 16);
     ASSERT_TRUE(renderer);
     SDL_Renderer* device = renderer->Device();
     for (const UploadCase& c : cases) {
@@ -74,7 +74,7 @@ TEST(TextureUploadsTest, UploadsInOrderWithinTheBudgetAndSkipsWhatIsGoneOrThere)
 }
 
 TEST(TextureUploadsTest, QueuesNothingWhileOffAndTurningOffEmptiesIt) {
-    const auto renderer = Renderer::CreateSoftware(16, 16);
+    const test::DeviceRenderer renderer(16, 16);
     ASSERT_TRUE(renderer);
     TextureUploads uploads;
     const auto texture = test::SolidTexture(test::kBlue);
@@ -105,7 +105,7 @@ TEST(TextureUploadsTest, LoadedImagesReachTheDeviceOnTheNextDrawnFrame) {
     const auto texture = Resources::Load<Texture>("sheet");
     ASSERT_TRUE(texture);
     EXPECT_FALSE(shared.Empty());
-    const auto renderer = Renderer::CreateSoftware(16, 16);
+    const test::DeviceRenderer renderer(16, 16);
     ASSERT_TRUE(renderer);
     renderer->DrawFrame();
     EXPECT_TRUE(shared.Empty());
