@@ -239,9 +239,13 @@ void SoftwareCanvas::DrawRows(int firstRow, int endRow) const {
         return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface_->pixels) +
                                                 static_cast<std::ptrdiff_t>(y) * surface_->pitch);
     };
-    if (clear_)
-        for (int y = firstRow; y < endRow; ++y)
-            std::fill(row(y), row(y) + Width(), *clear_);
+    if (clear_ && firstRow < endRow) {
+        // One row filled, the others copied from it: a copy moves wider words than a fill does.
+        const std::uint32_t* filled = row(firstRow);
+        std::fill(row(firstRow), row(firstRow) + Width(), *clear_);
+        for (int y = firstRow + 1; y < endRow; ++y)
+            std::memcpy(row(y), filled, static_cast<std::size_t>(Width()) * 4);
+    }
     for (const Quad& q : quads_) {
         const bool white = q.tint.r == 255 && q.tint.g == 255 && q.tint.b == 255 && q.tint.a == 255;
         const bool oneRow = q.in.dtdx == 0;
