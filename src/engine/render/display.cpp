@@ -74,8 +74,12 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
     if (d->device_) {
         SDL_SetRenderDrawBlendMode(d->device_, SDL_BLENDMODE_BLEND);
         d->renderer_ = std::make_unique<Renderer>(d->device_);
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(d->device_, &info);
+        Log::Info("Display :: drawn by the graphics device ({})", info.name ? info.name : "?");
     } else {
         d->renderer_ = Renderer::CreateForWindow(d->window_);
+        if (d->renderer_) Log::Info("Display :: drawn by the software canvas");
     }
     if (!d->renderer_) {
         error = std::string("could not make a renderer: ") + SDL_GetError();
