@@ -1,6 +1,6 @@
 // The first scene's loading screen and the "Main" it leads to, as a run of the game draws them:
-// headless through the software renderer, and once in a real window under Xvfb when it is
-// installed.
+// headless on the software canvas, and in a real window under Xvfb when it is installed, drawn
+// by the canvas and by SDL's GL renderer (where GL can be had there).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -80,20 +80,24 @@ TEST(FirstSceneScreenshot, LaterFramesShowMain) {
 TEST(FirstSceneScreenshot, ARealWindowUnderXvfbShowsTheLoadingScreen) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run is not installed";
-    plat::TemporaryDataFolder data;
-    const fs::path file = data.Root() / "window.png";
-    // The window's system libraries (D-Bus, the X and GL drivers, some unloaded at exit) keep
-    // allocations for the life of the process, which a sanitizer build would report as leaks of
-    // the game; the headless tests check the game's own memory.
-    const std::string command =
-        std::string("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" ") +
-        "xvfb-run -a -s '-screen 0 1280x1024x24' '" + BR_BEATRIVAL_PATH + "' --data-dir '" +
-        data.Root().string() + "' --frames 3 --screenshot-frame 1 --screenshot '" + file.string() +
-        "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    auto shot = eng::DecodeImageFile(file);
-    ASSERT_TRUE(shot);
-    ExpectLoadingScreen(*shot);
+    for (const char* renderer : {"software", "opengl"}) {
+        SCOPED_TRACE(renderer);
+        plat::TemporaryDataFolder data;
+        const fs::path file = data.Root() / "window.png";
+        // The window's system libraries (D-Bus, the X and GL drivers, some unloaded at exit) keep
+        // allocations for the life of the process, which a sanitizer build would report as leaks
+        // of the game; the headless tests check the game's own memory.
+        const std::string command =
+            std::string("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" ") +
+            "SDL_RENDER_DRIVER=" + renderer + " xvfb-run -a -s '-screen 0 1280x1024x24' '" +
+            BR_BEATRIVAL_PATH + "' --data-dir '" + data.Root().string() +
+            "' --frames 3 --screenshot-frame 1 --screenshot '" + file.string() +
+            "' >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        auto shot = eng::DecodeImageFile(file);
+        ASSERT_TRUE(shot);
+        ExpectLoadingScreen(*shot);
+    }
 }
 
 }  // namespace
