@@ -59,7 +59,11 @@ Vec2 Renderer::OutputSize() const {
 
 void Renderer::DrawQuad(Texture* texture, Rect uv, const std::array<Vec2, 4>& c, Color color) {
     if (canvas_) {
-        canvas_->DrawQuad(texture ? &texture->Pixels() : nullptr, uv, c, color);
+        if (texture)
+            canvas_->DrawQuad(&texture->Pixels(), {texture->Serial(), texture->Version()}, uv, c,
+                              color);
+        else
+            canvas_->DrawQuad(nullptr, {}, uv, c, color);
         return;
     }
     SDL_Texture* t = texture ? texture->DeviceTexture(device_) : nullptr;

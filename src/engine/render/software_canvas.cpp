@@ -157,6 +157,7 @@ bool SoftwareCanvas::Resize(int width, int height) {
     surface_ = surface;
     quads_.clear();
     clear_.reset();
+    shownClear_.reset();
     SetClip(nullptr);
     return true;
 }
@@ -172,9 +173,18 @@ void SoftwareCanvas::SetClip(const SDL_Rect* clip) {
     if (!clip || !SDL_IntersectRect(clip, &whole, &clip_)) clip_ = clip ? SDL_Rect{} : whole;
 }
 
-void SoftwareCanvas::DrawQuad(const PixelImage* picture, Rect uv,
+bool SoftwareCanvas::Quad::operator==(const Quad& o) const {
+    return corners == o.corners && tint == o.tint && textured == o.textured && in == o.in &&
+           s0 == o.s0 && dsdx == o.dsdx && dsdy == o.dsdy && t0 == o.t0 && dtdx == o.dtdx &&
+           dtdy == o.dtdy && stamp == o.stamp && (!textured || stamp.serial != 0) &&
+           clip.x == o.clip.x && clip.y == o.clip.y && clip.w == o.clip.w && clip.h == o.clip.h &&
+           firstRow == o.firstRow && endRow == o.endRow;
+}
+
+void SoftwareCanvas::DrawQuad(const PixelImage* picture, PictureStamp stamp, Rect uv,
                               const std::array<Vec2, 4>& corners, Color color) {
     Quad q{};
+    q.stamp = stamp;
     q.tint = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     if (q.tint.a == 0 || clip_.w <= 0 || clip_.h <= 0) return;
     float top = corners[0].y, bottom = corners[0].y;
@@ -222,13 +232,27 @@ void SoftwareCanvas::DrawQuad(const PixelImage* picture, Rect uv,
 }
 
 void SoftwareCanvas::Flush() {
+    drew_ = false;
     if (!clear_ && quads_.empty()) return;
-    const auto draw = [this](int first, int end) { DrawRows(first, end); };
-    if (static_cast<long>(Width()) * Height() < kBandedPixels) {
-        draw(0, Height());
+    // A menu at rest asks for the same frame again and again; the pixels already show it.
+    const bool unchanged = clear_ && shownClear_ == clear_ && shown_ == quads_;
+    if (!unchanged) {
+        const auto draw = [this](int first, int end) { DrawRows(first, end); };
+        if (static_cast<long>(Width()) * Height() < kBandedPixels) {
+            draw(0, Height());
+        } else {
+            if (!bands_) bands_ = std::make_unique<BandWorkers>(kBands);
+            bands_->Run(Height(), draw);
+        }
+        drew_ = true;
+    }
+    // Only a whole frame, from its clear, can be told apart from the next; draws added over it
+    // (a flush part-way through a frame) leave nothing to compare with.
+    if (clear_) {
+        std::swap(shown_, quads_);
+        shownClear_ = clear_;
     } else {
-        if (!bands_) bands_ = std::make_unique<BandWorkers>(kBands);
-        bands_->Run(Height(), draw);
+        shownClear_.reset();
     }
     quads_.clear();
     clear_.reset();

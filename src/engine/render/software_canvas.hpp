@@ -41,14 +41,24 @@ public:
     void Clear(Color color);
     // Limits later draws to the rectangle (pixels), or to the whole canvas when null.
     void SetClip(const SDL_Rect* clip);
+    // Which picture, and which state of its pixels (changed in place, the stamp changes too); a
+    // serial of 0 is a picture without one, never taken for the same picture again.
+    struct PictureStamp {
+        std::uint64_t serial = 0;
+        unsigned version = 0;
+        bool operator==(const PictureStamp&) const = default;
+    };
     // Draws a quad, corners bottom-left, bottom-right, top-right, top-left in pixels, with the
     // part uv (0..1, y down) of the picture, each texel times the colour; without a picture the
     // quad is filled with the colour. A pixel is drawn when its centre lies inside the quad.
-    void DrawQuad(const PixelImage* picture, Rect uv, const std::array<Vec2, 4>& corners,
-                  Color color);
+    void DrawQuad(const PixelImage* picture, PictureStamp stamp, Rect uv,
+                  const std::array<Vec2, 4>& corners, Color color);
 
-    // Carries out the draws asked for so far.
+    // Carries out the draws asked for so far. A frame (a clear and its draws) asked for exactly
+    // as the one before, with the same pictures in the same state, is left as it stands.
     void Flush();
+    // Whether the last flush drew anything.
+    bool Drew() const { return drew_; }
     // The pixels as straight RGBA8, rows from the top, once flushed.
     PixelImage ReadPixels();
     // The pixels as a surface, once flushed, to copy onto a window's.
@@ -57,6 +67,7 @@ public:
     // How a quad is drawn (public for the drawing code's helpers).
     struct Tint {
         std::uint32_t r, g, b, a;  // 0..255
+        bool operator==(const Tint&) const = default;
     };
     // Where a span's texels come from: the picture, the texel rectangle the quad's uv covers
     // (samples are kept inside it, so a sprite never shows its neighbour on the sheet), and the
@@ -66,6 +77,7 @@ public:
         int width;
         int minX, maxX, minY, maxY;
         std::int64_t s, t, dsdx, dtdx;
+        bool operator==(const Sampler&) const = default;
     };
 
 private:
@@ -77,8 +89,10 @@ private:
         bool textured;
         Sampler in;
         double s0, dsdx, dsdy, t0, dtdx, dtdy;
+        PictureStamp stamp;
         SDL_Rect clip;
         int firstRow, endRow;
+        bool operator==(const Quad& o) const;
     };
 
     explicit SoftwareCanvas(SDL_Surface* surface) : surface_(surface) { SetClip(nullptr); }
@@ -88,6 +102,10 @@ private:
     SDL_Rect clip_{};
     std::optional<std::uint32_t> clear_;  // a clear waiting for the flush
     std::vector<Quad> quads_;
+    // The whole frame the pixels show (a clear and its draws), to tell an unchanged frame.
+    std::optional<std::uint32_t> shownClear_;
+    std::vector<Quad> shown_;
+    bool drew_ = false;
     std::unique_ptr<BandWorkers> bands_;  // made for the first frame large enough
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <atomic>
 #include <mutex>
 #include <unordered_set>
 
@@ -23,6 +24,11 @@ DeviceTextures& Uploaded() {
     return uploaded;
 }
 
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
 }  // namespace
 
 std::uint32_t PixelImage::At(int x, int y) const {
@@ -33,10 +39,13 @@ std::uint32_t PixelImage::At(int x, int y) const {
 }
 
 Texture::Texture(std::string name, PixelImage pixels, TexturePixels keep)
-    : name_(std::move(name)), pixels_(std::move(pixels)), keep_(keep) {}
+    : name_(std::move(name)), pixels_(std::move(pixels)), keep_(keep), serial_(NextSerial()) {}
 
 Texture::Texture(std::string name, int width, int height, std::vector<std::uint8_t> encoded)
-    : name_(std::move(name)), encoded_(std::move(encoded)), keep_(TexturePixels::FreedOnUpload) {
+    : name_(std::move(name)),
+      encoded_(std::move(encoded)),
+      keep_(TexturePixels::FreedOnUpload),
+      serial_(NextSerial()) {
     pixels_.width = width;
     pixels_.height = height;
 }

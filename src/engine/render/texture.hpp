@@ -57,6 +57,9 @@ public:
     void KeepPixels() { keep_ = TexturePixels::Kept; }
     // How many times the pixels were changed in place.
     unsigned Version() const { return version_; }
+    // A number no other texture of this run has, so that a texture is told from one made later
+    // at the same address.
+    std::uint64_t Serial() const { return serial_; }
 
     // The device texture for this renderer, made on first use (main thread).
     SDL_Texture* DeviceTexture(SDL_Renderer* renderer);
@@ -85,6 +88,7 @@ private:
     int deviceWidth_ = 0;
     int deviceHeight_ = 0;
     unsigned version_ = 0;
+    std::uint64_t serial_;
     unsigned deviceVersion_ = 0;
 };
 

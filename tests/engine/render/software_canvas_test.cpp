@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -125,7 +126,7 @@ TEST(SoftwareCanvasTest, PixelsShowTheTexelUnderTheirCentre) {
         auto canvas = SoftwareCanvas::Create(8, 8);
         ASSERT_TRUE(canvas);
         canvas->Clear(Color::Black());
-        canvas->DrawQuad(&picture, {0, 0, 1, 1}, c.corners, Color::White());
+        canvas->DrawQuad(&picture, {}, {0, 0, 1, 1}, c.corners, Color::White());
         const PixelImage img = canvas->ReadPixels();
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) {
@@ -160,7 +161,7 @@ TEST(SoftwareCanvasTest, QuadsThatShareAnEdgeDrawEachPixelOnce) {
             ASSERT_TRUE(canvas);
             canvas->Clear(Color::Black());
             for (const Quad& quad : {splits[i].first, splits[i].second})
-                canvas->DrawQuad(nullptr, {}, quad, {1, 1, 1, 0.5f});
+                canvas->DrawQuad(nullptr, {}, {}, quad, {1, 1, 1, 0.5f});
             const PixelImage img = canvas->ReadPixels();
             const std::uint32_t once = 0x808080ff;
             for (int y = 0; y < 8; ++y)
@@ -193,14 +194,14 @@ TEST(SoftwareCanvasTest, TheColourTintsAndTheAlphaBlends) {
         ASSERT_TRUE(canvas);
         canvas->Clear({0, 0, 1, 1});
         const PixelImage texel = MakeImage(1, 1, [&](int, int) { return c.texel; });
-        canvas->DrawQuad(&texel, {0, 0, 1, 1}, Box(0, 0, 4, 4), c.color);
+        canvas->DrawQuad(&texel, {}, {0, 0, 1, 1}, Box(0, 0, 4, 4), c.color);
         EXPECT_EQ(canvas->ReadPixels().At(2, 2), c.expected);
     }
     // Without a picture the colour fills the quad, blended the same way.
     auto canvas = SoftwareCanvas::Create(4, 4);
     ASSERT_TRUE(canvas);
     canvas->Clear(Color::Clear());
-    canvas->DrawQuad(nullptr, {}, Box(0, 0, 4, 4), Color{1, 0, 0, 0.5f});
+    canvas->DrawQuad(nullptr, {}, {}, Box(0, 0, 4, 4), Color{1, 0, 0, 0.5f});
     EXPECT_EQ(canvas->ReadPixels().At(1, 1), 0x80000080u) << "alpha builds up from transparent";
 }
 
@@ -216,7 +217,8 @@ TEST(SoftwareCanvasTest, ASpriteShowsOnlyItsPartOfTheSheet) {
             auto canvas = SoftwareCanvas::Create(32, 32);
             ASSERT_TRUE(canvas);
             canvas->Clear(Color::Black());
-            canvas->DrawQuad(&sheet, uv, Box(offset, offset, 2 * scale, 2 * scale), Color::White());
+            canvas->DrawQuad(&sheet, {}, uv, Box(offset, offset, 2 * scale, 2 * scale),
+                             Color::White());
             const PixelImage img = canvas->ReadPixels();
             for (int y = 0; y < 32; ++y)
                 for (int x = 0; x < 32; ++x)
@@ -282,7 +284,7 @@ TEST(SoftwareCanvasTest, BrokenQuadsDrawNothing) {
         auto canvas = SoftwareCanvas::Create(8, 8);
         ASSERT_TRUE(canvas);
         canvas->Clear(Color::Black());
-        canvas->DrawQuad(c.picture, {0, 0, 1, 1}, c.corners, Color::White());
+        canvas->DrawQuad(c.picture, {}, {0, 0, 1, 1}, c.corners, Color::White());
         const PixelImage img = canvas->ReadPixels();
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x)
@@ -311,8 +313,73 @@ TEST(SoftwareCanvasTest, TexturesAreDrawnFromTheirPixelsAndTheCanvasFollowsItsSi
     EXPECT_EQ(canvas->Width(), 12);
     EXPECT_EQ(canvas->Height(), 5);
     canvas->Clear(Color::Black());
-    canvas->DrawQuad(nullptr, {}, Box(0, 0, 12, 5), {1, 0, 0, 1});
+    canvas->DrawQuad(nullptr, {}, {}, Box(0, 0, 12, 5), {1, 0, 0, 1});
     EXPECT_EQ(canvas->ReadPixels().At(11, 4), kRed);
+}
+
+}  // namespace
+}  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+// A frame asked for exactly as the one before, with the same pictures in the same state, is not
+// drawn again; any change to it is: a moved quad, a picture changed in place, another picture.
+TEST(SoftwareCanvasTest, AnUnchangedFrameIsNotDrawnAgain) {
+    auto canvas = SoftwareCanvas::Create(300, 300);  // large enough to draw in bands
+    ASSERT_TRUE(canvas);
+    const PixelImage red = MakeImage(1, 1, [](int, int) { return kRed; });
+    const PixelImage* picture = &red;
+    SoftwareCanvas::PictureStamp stamp{7, 0};
+    float x = 0;
+    Color clear = Color::Black();
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool drawn;
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}, true},
+        {"the same again", [] {}, false},
+        {"moved", [&] { x = 200; }, true},
+        {"moved back", [&] { x = 0; }, true},
+        {"changed in place", [&] { ++stamp.version; }, true},
+        {"unchanged since", [] {}, false},
+        {"another picture", [&] { stamp.serial = 8; }, true},
+        {"another clear colour", [&] { clear = Color::White(); }, true},
+        {"a picture without a stamp", [&] { stamp = {}; }, true},
+        {"still without one", [] {}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        canvas->Clear(clear);
+        canvas->DrawQuad(picture, stamp, {0, 0, 1, 1}, Box(x, 0, 100, 100), Color::White());
+        canvas->Flush();
+        EXPECT_EQ(canvas->Drew(), step.drawn);
+        EXPECT_EQ(canvas->ReadPixels().At(50, 50), x == 0                    ? kRed
+                                                   : clear == Color::Black() ? kBlack
+                                                                             : kWhite);
+    }
+}
+
+// The renderer stamps each texture it draws, so a texture changed in place or a new texture shows
+// at once, however alike the frames are otherwise.
+TEST(SoftwareCanvasTest, ATextureChangedOrReplacedShowsInTheNextFrame) {
+    auto renderer = Renderer::CreateSoftware(300, 300);
+    ASSERT_TRUE(renderer);
+    auto texture = SolidTexture(kRed);
+    renderer->AddPass(0, [&](Renderer& r) {
+        r.DrawQuad(texture.get(), {0, 0, 1, 1}, Box(0, 0, 100, 100), Color::White());
+    });
+    renderer->DrawFrame();
+    EXPECT_EQ(renderer->ReadPixels().At(50, 50), kRed);
+    texture->EditPixels() = MakeImage(4, 4, [](int, int) { return kGreen; });
+    renderer->DrawFrame();
+    EXPECT_EQ(renderer->ReadPixels().At(50, 50), kGreen);
+    texture = SolidTexture(kBlue);
+    renderer->DrawFrame();
+    EXPECT_EQ(renderer->ReadPixels().At(50, 50), kBlue);
 }
 
 }  // namespace
