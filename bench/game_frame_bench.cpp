@@ -11,7 +11,8 @@
 //   of a steady frame writes its call stack (allocation_counter.hpp).
 // - BM_BattleLoadLongestFrame, in a window (run under xvfb-run -a where there is no display):
 //   the longest frame, in milliseconds, from the battle's load until its first note can be hit,
-//   with the loading overlay on screen (target: no frame over 50 ms; "longest_frame_ms").
+//   with the loading overlay on screen (target: no frame over 50 ms; "longest_frame_ms", and
+//   "frames_over_50ms", steadier than the longest alone when comparing runs on a busy machine).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -136,8 +137,9 @@ void BM_BattleLoadLongestFrame(benchmark::State& state) {
         return;
     }
     eng::Log::SetLevel(eng::LogLevel::Warning);
+    constexpr double kGoalMs = 50.0;
     double longest = 0;
-    long loadFrames = 0;
+    long loadFrames = 0, overGoal = 0;
     for (auto _ : state) {
         DataFolder data;
         std::string error;
@@ -150,8 +152,9 @@ void BM_BattleLoadLongestFrame(benchmark::State& state) {
         app.GetWorld().AddHook(eng::FramePhase::Input, [&] {
             const Clock::time_point now = Clock::now();
             if (last != Clock::time_point{}) {
-                longest = std::max(longest,
-                                   std::chrono::duration<double, std::milli>(now - last).count());
+                const double ms = std::chrono::duration<double, std::milli>(now - last).count();
+                longest = std::max(longest, ms);
+                overGoal += ms > kGoalMs;
                 ++loadFrames;
             }
             last = now;
@@ -160,6 +163,7 @@ void BM_BattleLoadLongestFrame(benchmark::State& state) {
         app.Run();
     }
     state.counters["longest_frame_ms"] = longest;
+    state.counters["frames_over_50ms"] = static_cast<double>(overGoal);
     state.counters["load_frames"] = static_cast<double>(loadFrames);
 }
 BENCHMARK(BM_BattleLoadLongestFrame)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -1,11 +1,14 @@
 #include "engine/core/resources.hpp"
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
 #include <fstream>
-#include <future>
 #include <map>
+#include <mutex>
 #include <sstream>
 
+#include "engine/core/loader_pool.hpp"
 #include "engine/core/log.hpp"
 
 namespace eng {
@@ -20,13 +23,66 @@ struct LoaderEntry {
     Resources::NamedLoader named;  // set for assets found by name instead of as files
 };
 
+// A load queued on the loader pool. It runs once: on a loader, or on the main thread when the main
+// thread needs the asset before a loader has taken the job up.
+class BackgroundLoad {
+public:
+    BackgroundLoad(Resources::AnyLoader load, fs::path file)
+        : load_(std::move(load)), file_(std::move(file)) {}
+
+    // True for the one caller that is to run the load.
+    bool Claim() {
+        std::lock_guard lock(mutex_);
+        if (stage_ != Stage::Queued) return false;
+        stage_ = Stage::Running;
+        return true;
+    }
+    void Run() {
+        std::shared_ptr<void> asset;
+        std::exception_ptr error;
+        try {
+            asset = load_(file_);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        {
+            std::lock_guard lock(mutex_);
+            asset_ = std::move(asset);
+            error_ = error;
+            stage_ = Stage::Done;
+        }
+        done_.notify_all();
+    }
+    bool Ready() {
+        std::lock_guard lock(mutex_);
+        return stage_ == Stage::Done;
+    }
+    // The asset once the load has run (a loader's exception comes out here, on the main thread).
+    std::shared_ptr<void> Wait() {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return stage_ == Stage::Done; });
+        if (error_) std::rethrow_exception(error_);
+        return asset_;
+    }
+
+private:
+    enum class Stage { Queued, Running, Done };
+    const Resources::AnyLoader load_;
+    const fs::path file_;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    Stage stage_ = Stage::Queued;
+    std::shared_ptr<void> asset_;
+    std::exception_ptr error_;
+};
+
 struct Pending {
     std::shared_ptr<AsyncOperation> op;
     std::function<void(std::shared_ptr<void>)> deliver;
     std::type_index type;
     std::string path;
     std::optional<fs::path> file;
-    std::future<std::shared_ptr<void>> work;  // empty when the load runs at poll time
+    std::shared_ptr<BackgroundLoad> work;  // null when the load runs at poll time
 };
 
 struct State {
@@ -36,6 +92,8 @@ struct State {
     std::vector<Pending> pending;
     std::size_t mainThreadReads = 0;
     bool deterministic = false;
+    // Made on the first background load; last, so that it ends (dropping what is queued) first.
+    std::unique_ptr<LoaderPool> pool;
 };
 
 State& S() {
@@ -144,8 +202,14 @@ std::shared_ptr<void> Resources::LoadTyped(std::type_index type, std::string_vie
     // Already on its way on a loading thread: waiting for that load is never slower than a
     // second one, and two loads of one path would hold two copies of it.
     for (Pending& p : S().pending)
-        if (p.work.valid() && p.type == type && p.path == path) {
-            std::shared_ptr<void> asset = p.work.get();
+        if (p.work && p.type == type && p.path == path) {
+            // Still queued behind other loads: it runs here rather than waiting for them.
+            if (p.work->Claim()) {
+                ++S().mainThreadReads;
+                p.work->Run();
+            }
+            std::shared_ptr<void> asset = p.work->Wait();
+            p.work.reset();
             if (!asset) return nullptr;  // its poll tries again and logs the failure
             S().cache[key] = asset;
             return asset;
@@ -187,8 +251,13 @@ void Resources::StartAsync(std::type_index type, std::string_view path,
     bool cached = S().cache.contains(key);
     if (!cached && loader) p.file = Locate(*loader, path);
     if (!cached && loader && p.file && loader->threading == LoaderThreading::AnyThread &&
-        !S().deterministic)
-        p.work = std::async(std::launch::async, loader->load, *p.file);
+        !S().deterministic) {
+        if (!S().pool) S().pool = std::make_unique<LoaderPool>(LoaderPool::DefaultThreads());
+        p.work = std::make_shared<BackgroundLoad>(loader->load, *p.file);
+        S().pool->Submit([work = p.work] {
+            if (work->Claim()) work->Run();
+        });
+    }
     S().pending.push_back(std::move(p));
 }
 
@@ -219,16 +288,13 @@ std::shared_ptr<PreloadOperation> Resources::Preload(const std::vector<AssetRef>
 
 void Resources::Poll() {
     auto& pending = S().pending;
-    const auto ready = [](const Pending& p) {
-        return p.work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    };
     // Taken out of the list before it is delivered: a delivery may start more loads.
     const auto finish = [&pending](std::size_t i) {
         Pending done = std::move(pending[i]);
         pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
         std::shared_ptr<void> asset;
-        if (done.work.valid()) {
-            asset = done.work.get();
+        if (done.work) {
+            asset = done.work->Wait();
             // Loaded meanwhile by another request: everyone shares the copy already handed out.
             if (auto it = S().cache.find({done.type, done.path}); it != S().cache.end())
                 asset = it->second;
@@ -245,17 +311,21 @@ void Resources::Poll() {
         else
             done.op->Fail();
     };
+    // Background loads are delivered in the order they were asked for: one that finished early
+    // waits for those before it.
     for (std::size_t i = 0; i < pending.size();) {
-        if (pending[i].work.valid() && ready(pending[i]))
+        if (!pending[i].work)
+            ++i;
+        else if (pending[i].work->Ready())
             finish(i);
         else
-            ++i;
+            break;
     }
     // A main-thread load (an animator controller) may load what a background one is decoding (its
     // sheet), and would decode it again, on the main thread: it waits for the background to end.
     const auto running = [&] {
         return std::any_of(pending.begin(), pending.end(),
-                           [&](const Pending& p) { return p.work.valid() && !ready(p); });
+                           [](const Pending& p) { return p.work && !p.work->Ready(); });
     };
     while (!pending.empty() && !running())
         finish(0);

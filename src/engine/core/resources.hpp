@@ -2,9 +2,10 @@
 // Resources: assets of the application package, loaded by path without extension ("Level/intro",
 // "Audio/click") from the asset roots (the source assets/ folder, then the generated assets of the
 // build). Loads are cached; what nothing holds any more is released by UnloadUnused. Background
-// loads run on a worker thread when the loader allows it, or on the next frame in deterministic
-// runs (headless and tests); either way they complete on the main thread, in the world's Load
-// phase. Main thread only, except the loader functions marked thread-safe.
+// loads run on a small shared pool of loader threads when the loader allows it, or on the next
+// frame in deterministic runs (headless and tests); either way they complete on the main thread,
+// in the world's Load phase, in the order they were asked for. Main thread only, except the loader
+// functions marked thread-safe.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -112,7 +113,7 @@ public:
         });
         return request;
     }
-    // Loads every asset in the background (on worker threads where their loaders allow it), so
+    // Loads every asset in the background (on the loader threads where their loaders allow it), so
     // that building what uses them afterwards finds them in the cache instead of decoding on the
     // main thread.
     static std::shared_ptr<PreloadOperation> Preload(const std::vector<AssetRef>& assets);
