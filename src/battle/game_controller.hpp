@@ -23,6 +23,7 @@
 #include "battle/game_state.hpp"
 #include "battle/level_data.hpp"
 #include "battle/map_data.hpp"
+#include "battle/miss_sounds.hpp"
 #include "battle/onset_notes.hpp"
 #include "battle/touch_state.hpp"
 #include "engine/core/component.hpp"
@@ -214,6 +215,9 @@ public:
     // Fills the note and hit effect pools with what the chart has alive at once at the current
     // speed, so that play instantiates nothing (game_controller_note_pools.cpp).
     void PrepareNotePools();
+    // Before a song starts: the note pools, the wrong tap's sounds, the effect sources and the
+    // room of the score line, so that play allocates nothing.
+    void PrepareSongPlay();
 
     // Touches and judgement (game_controller_input.cpp).
     void HandleTouch();
@@ -309,6 +313,7 @@ private:
     std::vector<BoxBase*> candidates_;
     std::vector<BoxBase*> collected_;
     std::string tagBuffer_;
+    MissSounds missSounds_;
 };
 
 }  // namespace br
