@@ -1,4 +1,4 @@
-#include "battle/miss_sounds.hpp"
+#include "battle/numbered_sounds.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ private:
     std::vector<std::string> missing_;
 };
 
-class MissSoundsTest : public ::testing::Test {
+class NumberedSoundsTest : public ::testing::Test {
 protected:
     AudioManager2& Manager() { return *AudioManager2::Instance(); }
 
@@ -55,12 +55,12 @@ protected:
     testing::AudioWorld audio_;
 };
 
-TEST_F(MissSoundsTest, LoadedOnceThenEachPlaysItsOwnClipWithoutALookup) {
+TEST_F(NumberedSoundsTest, LoadedOnceThenEachPlaysItsOwnClipWithoutALookup) {
     NamedSounds sounds({});
-    MissSounds miss;
+    NumberedSounds miss("missnote", 3);
     miss.Load();
     audio_.Step(2);
-    for (int n = 1; n <= MissSounds::kCount; ++n)
+    for (int n = 1; n <= miss.Count(); ++n)
         ASSERT_TRUE(miss.Clip(n)) << n;
     const auto lookedUp = sounds.lookups;
     for (int n : {1, 3, 2, 2, 1})
@@ -75,12 +75,12 @@ TEST_F(MissSoundsTest, LoadedOnceThenEachPlaysItsOwnClipWithoutALookup) {
     audio_.Step(2);
     EXPECT_EQ(sounds.lookups, lookedUp);
     EXPECT_FALSE(miss.Clip(0));
-    EXPECT_FALSE(miss.Clip(MissSounds::kCount + 1));
+    EXPECT_FALSE(miss.Clip(miss.Count() + 1));
 }
 
-TEST_F(MissSoundsTest, BeforeItArrivesOrWhenMissingASoundIsLookedUpByNameAsBefore) {
+TEST_F(NumberedSoundsTest, BeforeItArrivesOrWhenMissingASoundIsLookedUpByNameAsBefore) {
     NamedSounds sounds({"missnote2"});
-    MissSounds miss;
+    NumberedSounds miss("missnote", 3);
     miss.Load();
     // Not arrived yet: the sound is found by name and still plays.
     miss.Play(Manager(), 1, 0.1f);
