@@ -233,7 +233,7 @@ public:
     // plain pools, and gives every pooled note room for the chart's longest tag.
     void PrepareTaggedNotePools(const NoteTravel& travel);
     // Before a song starts: the note pools, the wrong tap's sounds, the effect sources and the
-    // room of the score line, so that play allocates nothing.
+    // room of the HUD's texts (score line, combo, health, clock), so that play allocates nothing.
     void PrepareSongPlay();
 
     // Touches and judgement (game_controller_input.cpp).
