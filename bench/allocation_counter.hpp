@@ -6,7 +6,8 @@
 //
 // To find where a frame allocates, run the benchmark with BR_BENCH_TRACE_ALLOCATIONS set: every
 // allocation made while the benchmark has TraceAllocations on writes its size and call stack to
-// standard error ("program(+0xOFFSET)" lines, which `addr2line -f -C -e program 0xOFFSET` names).
+// standard error ("program(+0xOFFSET)" lines, which `addr2line -f -C -e program 0xOFFSET` names),
+// and TraceFrame closes the lines of one frame that allocated.
 #include <execinfo.h>
 #include <unistd.h>
 
@@ -36,6 +37,15 @@ inline void TraceAllocations(bool on) {
     void* frames[24];
     backtrace_symbols_fd(frames, backtrace(frames, 24), STDERR_FILENO);
     inside = false;
+}
+
+// Ends the traced allocations of a frame with a line that tells which frame they belong to.
+inline void TraceFrame(double songTime, long allocations) {
+    if (!gTracing.load() || allocations == 0) return;
+    char line[96];
+    const int length = std::snprintf(
+        line, sizeof line, "frame :: song time %.3f s, %ld allocations\n", songTime, allocations);
+    if (length > 0) (void)::write(STDERR_FILENO, line, static_cast<std::size_t>(length));
 }
 
 [[gnu::noinline]] void* operator new(std::size_t size) {

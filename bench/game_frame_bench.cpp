@@ -1,14 +1,14 @@
 // The whole game's frame as a player runs it, on the real stage of a song (layers, parallax,
 // characters, HUD, adverts, services), with the autoplay bot:
 // - BM_SteadyPlayAllocations, headless, and BM_SteadyPlayAllocationsInAWindow, drawn in a window
-//   (run under xvfb-run -a where there is no display): heap allocations per frame of steady play,
-//   from two seconds into the song while it plays (a frame counts when the song plays at its start
-//   and at the next frame's start, so the song's end is left out), hits, misses, popups, the
+//   (run under xvfb-run -a where there is no display): heap allocations per frame over the whole
+//   song while it plays (a frame counts when the song plays at its start and at the next frame's
+//   start, so the song's start and end are left out), hits, misses, popups, the
 //   health bar, the score line, the opponent, the camera and the stage included (target: 0;
 //   "allocs_per_frame", "allocating_frames" for how many frames allocated at all and
 //   "most_allocs_in_a_frame"). Only the program's own allocations count: the graphics driver's
 //   come from the C allocator. With BR_BENCH_TRACE_ALLOCATIONS set, each allocation from the start
-//   of a steady frame writes its call stack (allocation_counter.hpp).
+//   of a counted frame writes its call stack (allocation_counter.hpp).
 // - BM_BattleLoadLongestFrame, in a window (run under xvfb-run -a where there is no display):
 //   the longest frame, in milliseconds, from the battle's load until its first note can be hit,
 //   with the loading overlay on screen (target: no frame over 50 ms; "longest_frame_ms", and
@@ -91,12 +91,13 @@ void SteadyPlay(benchmark::State& state, bool window) {
         app.GetWorld().AddHook(eng::FramePhase::Input, [&] {
             const long now = gAllocations.load();
             const float time = SongTime();
-            const bool steady = time > 2.0f;
+            const bool steady = time >= 0.0f;
             if (before >= 0 && steady) {
                 ++frames;
                 allocations += now - before;
                 allocatingFrames += now > before;
                 most = std::max(most, now - before);
+                TraceFrame(time, now - before);
             }
             LookAway(bot, time);
             TraceAllocations(steady);

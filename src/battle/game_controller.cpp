@@ -111,7 +111,7 @@ void GameController::startGame(int mode) {
 
 eng::Routine GameController::StartGameCor(bool resume) {
     co_await eng::EndOfFrame{};
-    if (!resume) PrepareNotePools();
+    if (!resume) PrepareSongPlay();
     // The haptics service is made on first use: now, rather than at the first long note.
     plat::Haptics();
     const float delay = resume ? 3.0f : std::fabs(3.0f - timeMoving);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "battle/game_state.hpp"
 #include "battle/level_data.hpp"
 #include "battle/map_data.hpp"
+#include "battle/note_pool_size.hpp"
+#include "battle/numbered_sounds.hpp"
 #include "battle/onset_notes.hpp"
 #include "battle/touch_state.hpp"
 #include "engine/core/component.hpp"
@@ -103,7 +106,14 @@ public:
     ObjectPool boxSquareLongPool;
     ObjectPool boxNumPool;
     ObjectPool touchEffectPool;
-    std::unordered_map<std::string, ObjectPool> specialBoxPoolHash;
+    // Found by a tag's text without making a string of it.
+    struct TagHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view tag) const {
+            return std::hash<std::string_view>{}(tag);
+        }
+    };
+    std::unordered_map<std::string, ObjectPool, TagHash, std::equal_to<>> specialBoxPoolHash;
     std::vector<eng::Ref<eng::SceneObject>> touchingBoxes;
     eng::Ref<eng::SceneObject> lastRowBoxTransform;
     eng::Ref<BoxBase> lastBox;
@@ -214,6 +224,17 @@ public:
     // Fills the note and hit effect pools with what the chart has alive at once at the current
     // speed, so that play instantiates nothing (game_controller_note_pools.cpp).
     void PrepareNotePools();
+    // The chart note's id after the stage's note mapping, which may also replace `tag` (the
+    // note's tag without quotes).
+    int MapNoteTag(int noteId, std::string& tag) const;
+    // The chart note's tag without quotes into `tag`, and its id, both after the mapping.
+    int ReadNoteTag(const GroupData& group, std::string& tag) const;
+    // Fills the pool of each tag the stage has a note template for, as PrepareNotePools does the
+    // plain pools, and gives every pooled note room for the chart's longest tag.
+    void PrepareTaggedNotePools(const NoteTravel& travel);
+    // Before a song starts: the note pools, the wrong tap's sounds, the effect sources and the
+    // room of the HUD's texts (score line, combo, health, clock), so that play allocates nothing.
+    void PrepareSongPlay();
 
     // Touches and judgement (game_controller_input.cpp).
     void HandleTouch();
@@ -309,6 +330,8 @@ private:
     std::vector<BoxBase*> candidates_;
     std::vector<BoxBase*> collected_;
     std::string tagBuffer_;
+    // A wrong tap's sounds.
+    NumberedSounds missSounds_{"missnote", 3};
 };
 
 }  // namespace br

@@ -205,8 +205,7 @@ void GameController::MissPressButton(int lane) {
     if (!notDie)
         if (HealthBar* bar = healthBar.Get()) bar->Decrease(1.0f);
     const int sound = std::uniform_int_distribution<int>(1, 3)(RandomUtil::SharedRandom());
-    if (AudioManager2* sounds = AudioManager2::Instance())
-        sounds->PlaySFX("missnote" + std::to_string(sound), {}, 0.1f);
+    if (AudioManager2* sounds = AudioManager2::Instance()) missSounds_.Play(*sounds, sound, 0.1f);
     combo = 0;
     onMissOrWrongTapBox.Invoke(nullptr);
 }

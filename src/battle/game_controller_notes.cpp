@@ -36,7 +36,6 @@ void GameController::GenerateNotes() {
     if (boxCount >= music->levelData().numNote || !music->CanGenerateNextNote()) return;
     RowData* row = music->getNextNotes(false, generateTime);
     if (!row) return;
-    MapData* stage = mapData.Get();
     const bool isSwap = IsSwapCharacter();
     const bool displayOpNote = SettingController::isDisplayOpNote();
     std::string& tag = tagBuffer_;
@@ -46,15 +45,9 @@ void GameController::GenerateNotes() {
         const float length = group.length;
         const bool mustHit = group.mustHitSection;
         StripQuotes(group.noteTag, tag);
-        int noteId = group.noteId;
         const float size = std::max(length * boxSpeed, GameConfig::defaultBoxSize);
         eng::Log::Info(">>>> gen note with tag :: {}", tag);
-        if (stage && stage->noteMappingData) {
-            if (const NoteMappingItem* item = stage->noteMappingData->GetMappingItem(noteId, tag)) {
-                noteId = item->mappingId;
-                tag = item->mappingTag;
-            }
-        }
+        int noteId = MapNoteTag(group.noteId, tag);
         if (EventHandler* events = EventHandler::ins.Get()) {
             events->HandleEvent(NoteEventType::GENERATE_NOTE, {noteId, tag, mustHit});
         }
@@ -120,6 +113,21 @@ void GameController::SpawnNote(float startTime, int num, float length, float spe
     lastBox = box;
 }
 
+int GameController::MapNoteTag(int noteId, std::string& tag) const {
+    const MapData* stage = mapData.Get();
+    if (stage && stage->noteMappingData)
+        if (const NoteMappingItem* item = stage->noteMappingData->GetMappingItem(noteId, tag)) {
+            tag = item->mappingTag;
+            return item->mappingId;
+        }
+    return noteId;
+}
+
+int GameController::ReadNoteTag(const GroupData& group, std::string& tag) const {
+    StripQuotes(group.noteTag, tag);
+    return MapNoteTag(group.noteId, tag);
+}
+
 eng::SceneObject* GameController::GetNoteObject(int num, float size, int noteId,
                                                 std::string_view tag) {
     if (!tag.empty()) return GetTaggedNoteObject(num, size, noteId, tag);
@@ -132,7 +140,7 @@ eng::SceneObject* GameController::GetNoteObject(int num, float size, int noteId,
 
 eng::SceneObject* GameController::GetTaggedNoteObject(int num, float size, int noteId,
                                                       std::string_view tag) {
-    auto it = specialBoxPoolHash.find(std::string(tag));
+    auto it = specialBoxPoolHash.find(tag);
     if (it == specialBoxPoolHash.end()) it = specialBoxPoolHash.emplace(tag, ObjectPool{}).first;
     ObjectPool& pool = it->second;
     if (eng::SceneObject* free = pool.Get()) return free;

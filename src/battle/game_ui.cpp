@@ -1,7 +1,9 @@
 #include "battle/game_ui.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <memory>
 
 #include <fmt/format.h>
@@ -90,16 +92,34 @@ void GameUI::UpdateScoreInfo() {
     GameController* controller = GameController::THIS.Get();
     if (!text || !controller) return;
     const LevelController* levels = LevelController::ins.Get();
-    const std::shared_ptr<Song> song = levels ? levels->GetCurrentSong() : nullptr;
     const int previousScore = levels ? levels->currentScore : 0;
-    static const std::string kNone;
-    FormatScoreInfo(scoreInfo_, song ? song->singer : kNone, song ? song->songName : kNone,
-                    controller->GetSpeedRate(), previousScore + controller->score,
-                    controller->missCount, controller->GetAccuracy());
+    WriteScoreInfo(previousScore + controller->score, controller->missCount,
+                   controller->GetAccuracy());
     text->SetText(scoreInfo_);
 }
 
+void GameUI::WriteScoreInfo(int totalScore, int missCount, float accuracy) {
+    const GameController* controller = GameController::THIS.Get();
+    const LevelController* levels = LevelController::ins.Get();
+    const std::shared_ptr<Song> song = levels ? levels->GetCurrentSong() : nullptr;
+    static const std::string kNone;
+    FormatScoreInfo(scoreInfo_, song ? song->singer : kNone, song ? song->songName : kNone,
+                    controller ? controller->GetSpeedRate() : 0.0f, totalScore, missCount,
+                    accuracy);
+}
+
+void GameUI::ReserveScoreInfo(int noteCount) {
+    eng::ui::Text* text = textInfo.Get();
+    if (!text) return;
+    // The widest accuracy has two digits on each side of the point.
+    constexpr float kWidestAccuracy = 88.88f;
+    WriteScoreInfo(std::numeric_limits<int>::max(), std::max(noteCount, 0), kWidestAccuracy);
+    text->Reserve(scoreInfo_);
+    UpdateScoreInfo();
+}
+
 void GameUI::StartGameCount() {
+    countSounds_.Load();
     // A new count (a resume after a pause during the count) replaces the one running.
     if (countDown_.IsRunning()) StopRoutine(countDown_);
     countDown_ = StartRoutine(CountDownRoutine());
@@ -122,7 +142,8 @@ eng::Routine GameUI::CountDownRoutine() {
 void GameUI::ShowCountDownStep(int step) {
     for (std::size_t k = 0; k < listCountDown.size(); ++k)
         SetActive(listCountDown[k], static_cast<int>(k) == step - 1);
-    PlaySFX(fmt::format("intro{}", 5 - step));
+    if (AudioManager2* sounds = AudioManager2::Instance())
+        countSounds_.Play(*sounds, kCountDownFirstStep + 1 - step, -1.0f);
 }
 
 void GameUI::StartAnimation() {

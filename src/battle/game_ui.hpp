@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/numbered_sounds.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/routine/routine.hpp"
@@ -41,6 +42,9 @@ public:
 
     // Called by the battle controller.
     void UpdateScoreInfo();
+    // Before a song: makes the score line's room for its largest figures, the song's every note
+    // missed and a score of the most digits, so that it never grows in play.
+    void ReserveScoreInfo(int noteCount);
     void StartGameCount();
     // Stops the count and hides it (a pause during the count).
     void StopGameCount();
@@ -72,6 +76,8 @@ public:
 private:
     // The score line is rewritten on every hit; its storage is kept between hits.
     std::string scoreInfo_;
+    // Writes the score line for these figures into scoreInfo_.
+    void WriteScoreInfo(int totalScore, int missCount, float accuracy);
     eng::Routine CountDownRoutine();
     eng::Routine ReplayRoutine();
     eng::Routine GoHomeRoutine();
@@ -80,6 +86,8 @@ private:
     void ConfirmGameOver();
 
     eng::RoutineHandle countDown_;
+    // The count's sounds, one per step.
+    NumberedSounds countSounds_{"intro", kCountDownFirstStep + 1};
     // Replay and home leave the scene: only the first press of either counts.
     bool isLeaving_ = false;
 };

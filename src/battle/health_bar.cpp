@@ -87,6 +87,11 @@ void HealthBar::UpdateBar() {
     if (eng::ui::Text* text = txtHealth.Get()) text->SetText(std::to_string(currentHealth));
 }
 
+void HealthBar::ReserveText() {
+    if (eng::ui::Text* text = txtHealth.Get())
+        text->Reserve(std::to_string(std::max(maxHealth, currentHealth)));
+}
+
 void HealthBar::UpdateIcons() {
     GameController* controller = GameController::THIS.Get();
     MapData* stage = controller ? controller->mapData.Get() : nullptr;

@@ -40,6 +40,9 @@ public:
     void RefillFull();
     // Tweens the fill and the slider to the current health, and sets the icons and the number.
     void UpdateBar();
+    // Before a song: makes the health figure's room for the maximum, so that it never grows in
+    // play.
+    void ReserveText();
 
     void OnDestroy() override;
 

@@ -46,6 +46,14 @@ void MusicTimeBar::Update() {
         slider->SetValue(t / length);
 }
 
+void MusicTimeBar::ReserveTexts(float length) {
+    if (!(length > 0.0f)) return;
+    if (eng::ui::Text* left = txtTimeLeft.Get())
+        left->Reserve(TextUtil::FormatClock(static_cast<int>(std::ceil(length))));
+    if (eng::ui::Text* elapsed = txtTime.Get())
+        elapsed->Reserve(FormatInvariantFloat(std::trunc(length * 10.0f) / 10.0f));
+}
+
 void MusicTimeBar::OnBtnSkipTimeClick() {
     MusicController* music = BattleMusic();
     if (!music) return;

@@ -24,6 +24,9 @@ public:
     void Start() override;
     void Update() override;
     void OnBtnSkipTimeClick();
+    // Before a song of `length` seconds: makes the clocks' room for their widest figures, so
+    // that they never grow in play.
+    void ReserveTexts(float length);
 };
 
 }  // namespace br

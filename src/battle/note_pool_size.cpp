@@ -25,22 +25,54 @@ int MostAtOnce(std::vector<LiveSpan> spans) {
     return most;
 }
 
+namespace {
+
+float NoteSize(const GroupData& group, const NoteTravel& travel) {
+    return std::max(group.length * travel.speed, GameConfig::defaultBoxSize);
+}
+
+}  // namespace
+
+LiveSpan NoteLife(const GroupData& group, const NoteTravel& travel) {
+    return {group.startTime - travel.leadSeconds,
+            group.startTime + (travel.pastDistance + NoteSize(group, travel)) / travel.speed};
+}
+
 NotePoolSizes SizeNotePools(const LevelData& chart, const NoteTravel& travel) {
     if (!(travel.speed > 0.0f)) return {};
     std::vector<LiveSpan> shortNotes, longNotes, hits;
     for (const SegmentData& segment : chart.segments)
         for (const RowData& row : segment.notes)
             for (const GroupData& group : row) {
-                const float size =
-                    std::max(group.length * travel.speed, GameConfig::defaultBoxSize);
-                const LiveSpan life{group.startTime - travel.leadSeconds,
-                                    group.startTime + (travel.pastDistance + size) / travel.speed};
-                (BoxBase::IsLongNote(group.num, size) ? longNotes : shortNotes).push_back(life);
+                const LiveSpan life = NoteLife(group, travel);
+                (BoxBase::IsLongNote(group.num, NoteSize(group, travel)) ? longNotes : shortNotes)
+                    .push_back(life);
                 if (group.mustHitSection != travel.flipSides)
                     hits.push_back({group.startTime, group.startTime + travel.effectSeconds});
             }
     return {MostAtOnce(std::move(shortNotes)), MostAtOnce(std::move(longNotes)),
             MostAtOnce(std::move(hits))};
+}
+
+std::map<std::string, int, std::less<>> SizeTaggedPools(
+    const LevelData& chart, const NoteTravel& travel,
+    const std::function<std::string_view(const GroupData&)>& poolOf) {
+    std::map<std::string, int, std::less<>> sizes;
+    if (!(travel.speed > 0.0f)) return sizes;
+    std::map<std::string, std::vector<LiveSpan>, std::less<>> spans;
+    for (const SegmentData& segment : chart.segments)
+        for (const RowData& row : segment.notes)
+            for (const GroupData& group : row) {
+                const std::string_view pool = poolOf(group);
+                if (pool.empty()) continue;
+                auto it = spans.find(pool);
+                if (it == spans.end())
+                    it = spans.emplace(std::string(pool), std::vector<LiveSpan>{}).first;
+                it->second.push_back(NoteLife(group, travel));
+            }
+    for (auto& [pool, lives] : spans)
+        sizes.emplace(pool, MostAtOnce(std::move(lives)));
+    return sizes;
 }
 
 }  // namespace br

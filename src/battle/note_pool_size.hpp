@@ -3,6 +3,10 @@
 // all before the song starts and never instantiate one in play. A note lives from when it is made
 // (`leadSeconds` before it is due at the tap line) until its top has passed the miss line; a hit
 // effect lives `effectSeconds` from the hit. Pure: reads the chart, touches no scene.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/level_data.hpp"
@@ -33,5 +37,14 @@ struct NotePoolSizes {
 };
 
 NotePoolSizes SizeNotePools(const LevelData& chart, const NoteTravel& travel);
+
+// How long a note of the chart lives at this travel.
+LiveSpan NoteLife(const GroupData& group, const NoteTravel& travel);
+
+// The notes alive at once per pool of tagged notes: `poolOf` names the pool a note is drawn from
+// (its tag as the battle maps it), empty for the plain pools.
+std::map<std::string, int, std::less<>> SizeTaggedPools(
+    const LevelData& chart, const NoteTravel& travel,
+    const std::function<std::string_view(const GroupData&)>& poolOf);
 
 }  // namespace br

@@ -1,5 +1,7 @@
 #include "battle/text_score_bonus_effect.hpp"
 
+#include <string>
+
 #include "engine/core/scene_object.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/text.hpp"
@@ -51,6 +53,11 @@ void TextScoreBonusEffect::PlayEffectByState(TouchState state, std::string_view 
         .OnComplete([label] {
             if (label) label->SetActive(false);
         });
+}
+
+void TextScoreBonusEffect::ReserveCombo(int longestCombo) {
+    // As the battle writes a combo (" x12").
+    if (eng::ui::Text* combo = mainText.Get()) combo->Reserve(" x" + std::to_string(longestCombo));
 }
 
 }  // namespace br

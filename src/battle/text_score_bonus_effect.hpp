@@ -33,6 +33,8 @@ public:
     eng::Ref<eng::ui::Text> mainText;
 
     void PlayEffectByState(TouchState state, std::string_view text);
+    // Before a song: makes the combo text's room for the song's longest combo.
+    void ReserveCombo(int longestCombo);
 };
 
 }  // namespace br

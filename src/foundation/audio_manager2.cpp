@@ -143,12 +143,17 @@ void AudioManager2::EffectOn(bool on) {
 
 // Clips, effects and voices.
 
+std::string AudioManager2::ClipPath(AudioCategory category, std::string_view name,
+                                    std::string_view path) {
+    std::string resource(path.empty() ? FolderOf(category) : path);
+    resource += name;
+    return resource;
+}
+
 std::shared_ptr<const eng::AudioClip> AudioManager2::LoadClip(AudioCategory category,
                                                               std::string_view name,
                                                               std::string_view path) {
-    std::string resource(path.empty() ? FolderOf(category) : path);
-    resource += name;
-    return eng::Resources::TryLoad<eng::AudioClip>(resource);
+    return eng::Resources::TryLoad<eng::AudioClip>(ClipPath(category, name, path));
 }
 
 void AudioManager2::SetAudioSourceSFXMax(int max) {
@@ -175,9 +180,21 @@ eng::AudioSourceComponent* AudioManager2::TakeSource(Pool& pool, int max, AudioG
         pool.front()->Source().Stop();
         return pool.front().Get();
     }
+    return AddSource(pool, group);
+}
+
+eng::AudioSourceComponent* AudioManager2::AddSource(Pool& pool, AudioGroup group) {
     auto* added = Owner().AddComponent<eng::AudioSourceComponent>(MixerGroup(group));
     pool.emplace_back(added);
     return added;
+}
+
+void AudioManager2::FillEffectSources() {
+    std::erase_if(audioSourcesSFX, [](const auto& source) { return !source; });
+    audioSourcesSFX.reserve(static_cast<std::size_t>(std::max(maxSfxSources, 1)));
+    const float volume = GetSfxVolume();
+    while (static_cast<int>(audioSourcesSFX.size()) < maxSfxSources)
+        AddSource(audioSourcesSFX, AudioGroup::Effects)->Source().SetVolume(volume);
 }
 
 void AudioManager2::PlaySFX(std::string_view name, std::string_view path, float volume) {
@@ -185,8 +202,9 @@ void AudioManager2::PlaySFX(std::string_view name, std::string_view path, float 
              volume > 0.0f ? volume : GetSfxVolume(), name);
 }
 
-void AudioManager2::PlaySFX(std::shared_ptr<const eng::AudioClip> clip) {
-    PlayOnce(PoolKind::Effects, std::move(clip), GetSfxVolume(), "(no clip given)");
+void AudioManager2::PlaySFX(std::shared_ptr<const eng::AudioClip> clip, float volume) {
+    PlayOnce(PoolKind::Effects, std::move(clip), volume > 0.0f ? volume : GetSfxVolume(),
+             "(no clip given)");
 }
 
 void AudioManager2::PlayVoiceClip(std::string_view name) {
@@ -201,6 +219,7 @@ void AudioManager2::PlayOnce(PoolKind pool, std::shared_ptr<const eng::AudioClip
     }
     auto* taken = pool == PoolKind::Effects ? GetAudioSourceSFX() : GetAudioSourceVoice();
     taken->Source().SetVolume(volume);
+    if (pool == PoolKind::Effects && onEffectPlayed) onEffectPlayed(*clip);
     taken->Source().PlayOneShot(std::move(clip));
 }
 

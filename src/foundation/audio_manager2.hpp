@@ -6,6 +6,7 @@
 // and are applied to every source. Mute silences the three kinds through their mixer groups and
 // leaves the stored volumes alone. One persistent instance, reached through Instance().
 // Main thread only; the fades and the loop range run as routines of the component.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ public:
     eng::RoutineHandle loopRoutine;
     int maxSfxSources = 6;
     int maxVoiceSources = 6;
+    // Told of every effect as it starts to play (a test's record of what sounded); may be empty.
+    std::function<void(const eng::AudioClip&)> onEffectPlayed;
 
     // Takes the object's own audio source as the music source (adding one when the object has
     // none) and applies the stored volumes.
@@ -70,13 +73,17 @@ public:
     bool IsMute() const override;
     eng::AudioSourceComponent* GetAudioSourceVoice() override;
     eng::AudioSourceComponent* GetAudioSourceSFX() override;
+    // Makes every effect source the pool may hold now, at the stored effect volume, so that an
+    // effect played later (a wrong tap in a song) takes one instead of adding a component.
+    void FillEffectSources();
 
     // Nothing happens when the music source already plays this clip. With fade the old music
     // fades out and the new one in; without, the clip starts at once. An empty clip (with fade)
     // fades the music out and stops it. A new clip drops the loop range of the old one.
     void PlayBGMusic(std::shared_ptr<const eng::AudioClip> clip, bool fade);
-    // Plays the clip once on an effect source at the stored effect volume.
-    void PlaySFX(std::shared_ptr<const eng::AudioClip> clip);
+    // Plays the clip once on an effect source; a volume above 0 replaces the stored effect volume
+    // for this sound.
+    void PlaySFX(std::shared_ptr<const eng::AudioClip> clip, float volume = -1.0f);
     // Plays the music from start (seconds) to end; then again from start, sample-exact, while
     // isLoop, else the music stops there and its clip is cleared. Stores isLoop as the loop
     // switch. Bad ranges are logged and refused; the music must be playing.
@@ -101,6 +108,9 @@ public:
     static std::shared_ptr<const eng::AudioClip> LoadClip(AudioCategory category,
                                                           std::string_view name,
                                                           std::string_view path = {});
+    // The resource path LoadClip loads.
+    static std::string ClipPath(AudioCategory category, std::string_view name,
+                                std::string_view path = {});
 
 private:
     using Pool = std::vector<eng::Ref<eng::AudioSourceComponent>>;
@@ -108,6 +118,7 @@ private:
     enum class PoolKind { Effects, Voices };
 
     eng::AudioSourceComponent* TakeSource(Pool& pool, int max, AudioGroup group);
+    eng::AudioSourceComponent* AddSource(Pool& pool, AudioGroup group);
     void SetPoolVolume(Pool& pool, float volume);
     // Plays the clip once on a source of the pool at the volume; a missing clip is only logged.
     // `what` names the clip in the warning when there is none.

@@ -3,7 +3,8 @@
 // advertising manager over the fake advert networks, a tween manager), the loading overlay, and a
 // probe that scripts and observes them: rewarded shows are held open until the test delivers
 // their outcome, the interstitial gate shows an advert or not, and every effect sound the sound
-// manager looks up is recorded with its world time.
+// manager plays is recorded with its world time (a sound looked up ahead and played later counts
+// when it plays, once each time).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,21 +38,32 @@ public:
         battle_.mobileAds->SetShow(plat::AdFormat::RewardedInterstitial, plat::FakeShow::StayOpen);
         battle_.mobileAds->SetFill(plat::AdFormat::Interstitial, plat::FakeFill::NoFill);
         battle_.videoAds->SetReady(plat::VideoAdNetwork::kDefaultPlacement, false);
-        // Effect sounds are looked up by name and recorded; the file loader comes back after.
+        // Every effect sound is a moment of silence named after it; the file loader comes back
+        // after.
         eng::Resources::RegisterNamedLoader<eng::AudioClip>(
             [this](std::string_view path) -> std::shared_ptr<eng::AudioClip> {
-                if (path.starts_with(AudioPaths::SfxPath))
-                    sounds.emplace_back(std::string(path.substr(AudioPaths::SfxPath.size())),
-                                        battle_.Now());
-                return nullptr;
+                if (!path.starts_with(AudioPaths::SfxPath)) return nullptr;
+                Listen();
+                std::string name(path.substr(AudioPaths::SfxPath.size()));
+                lookups.push_back(name);
+                return std::make_shared<eng::AudioClip>(
+                    std::move(name), std::vector<std::int16_t>(2 * kSilentFrames, 0), 48000);
             });
+        Listen();
     }
-    ~HudProbe() { eng::RegisterAudioClipResources(); }
+    ~HudProbe() {
+        if (AudioManager2* manager = AudioManager2::Existing()) manager->onEffectPlayed = nullptr;
+        eng::RegisterAudioClipResources();
+        // The silent sounds must not stand in for the files in a later test.
+        eng::Resources::ClearCache();
+    }
     HudProbe(const HudProbe&) = delete;
     HudProbe& operator=(const HudProbe&) = delete;
 
     // Effect sounds by name, with the world time they were played at.
     std::vector<std::pair<std::string, double>> sounds;
+    // Effect sounds by name as they were looked up.
+    std::vector<std::string> lookups;
 
     // Set before the battle loads: the revive's rewarded interstitial fills.
     void SetRewardedInterstitialReady() {
@@ -128,6 +140,17 @@ public:
 
 private:
     static constexpr int kUnscoredWeek = -2;
+    static constexpr int kSilentFrames = 480;
+
+    // Records the sound manager's effects as they play (it may be made after the probe).
+    void Listen() {
+        AudioManager2* manager = AudioManager2::Existing();
+        if (!manager || manager->onEffectPlayed) return;
+        manager->onEffectPlayed = [this](const eng::AudioClip& clip) {
+            sounds.emplace_back(clip.Name(), battle_.Now());
+        };
+    }
+
     BattleHarness& battle_;
     int delivered_ = 0;
     plat::AdId lastDelivered_ = 0;

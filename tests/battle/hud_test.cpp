@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,31 @@ TEST(StartCount, FiveStepsHalfASecondApartWithTheirImagesAndSounds) {
     }
     EXPECT_FALSE(Active(ui->gStartGameCountDown)) << "the count ends with its last step";
     EXPECT_EQ(hud.host->sounds.size(), 5u);
+}
+
+TEST(WrongTaps, EachPlaysAMissSoundLookedUpOnlyBeforeTheSong) {
+    HudBattle hud(MakeChart({{30.0f, 0, true}}));
+    hud.LoadAndPlay();
+    // The count's last sound has played.
+    ASSERT_TRUE(hud.battle.StepUntil([&] { return hud.battle.MusicTime() > 0.5f; }, 5.0));
+    const std::size_t lookedUp = hud.host->lookups.size();
+    const std::size_t played = hud.host->sounds.size();
+    constexpr int kTaps = 6;
+    for (int tap = 0; tap < kTaps; ++tap) {
+        hud.battle.Touches().PressLane(tap % 4);
+        hud.battle.Step(2);
+        hud.battle.Touches().ReleaseLane(tap % 4);
+        hud.battle.Step(2);
+    }
+    ASSERT_EQ(hud.host->sounds.size(), played + kTaps);
+    for (std::size_t i = played; i < hud.host->sounds.size(); ++i) {
+        const std::string& name = hud.host->sounds[i].first;
+        EXPECT_TRUE(name == "missnote1" || name == "missnote2" || name == "missnote3") << name;
+    }
+    EXPECT_EQ(hud.host->lookups.size(), lookedUp) << "a wrong tap looked its sound up";
+    for (const char* sound : {"missnote1", "missnote2", "missnote3"})
+        EXPECT_GE(std::count(hud.host->lookups.begin(), hud.host->lookups.end(), sound), 1)
+            << sound << " was not looked up before the song";
 }
 
 TEST(PauseMenu, PausesAndResumesAtOnceWithoutAnInterstitial) {

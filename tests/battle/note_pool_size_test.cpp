@@ -1,6 +1,10 @@
+#include "battle/note_pool_size.hpp"
+
 #include <gtest/gtest.h>
 
-#include "battle/note_pool_size.hpp"
+#include <map>
+#include <string>
+#include <vector>
 
 namespace br {
 namespace {
@@ -98,6 +102,35 @@ TEST(NotePoolSize, SizesThePoolsFromTheChartsDensestPassage) {
         EXPECT_EQ(sizes.shortNotes, c.sizes.shortNotes) << c.name;
         EXPECT_EQ(sizes.longNotes, c.sizes.longNotes) << c.name;
         EXPECT_EQ(sizes.hitEffects, c.sizes.hitEffects) << c.name;
+    }
+}
+
+TEST(NotePoolSize, SizesEachTaggedPoolFromItsOwnNotes) {
+    struct Case {
+        const char* name;
+        std::vector<Note> notes;
+        std::vector<std::string> tags;  // the pool each note is drawn from; empty: a plain one
+        std::map<std::string, int, std::less<>> sizes;
+    };
+    const std::vector<Case> cases = {
+        {"no tags", {{1}, {1}}, {"", ""}, {}},
+        {"a chord of one tag", {{2}, {2}, {2}}, {"spark", "spark", ""}, {{"spark", 2}}},
+        {"two tags counted apart",
+         {{2}, {2, false}, {2.2f}, {9}},
+         {"spark", "ember", "spark", ""},
+         {{"ember", 1}, {"spark", 2}}},
+        // 1.5 s alive each: the second is made as the first leaves, the third well after.
+        {"one tag over the song", {{1}, {2.5f}, {6}}, {"spark", "spark", "spark"}, {{"spark", 2}}},
+    };
+    for (const Case& c : cases) {
+        LevelData chart = Chart(c.notes);
+        // Chart() deals the notes to its two segments in turn.
+        for (std::size_t i = 0; i < c.tags.size(); ++i)
+            chart.segments[i % 2].notes[i / 2].front().noteTag = c.tags[i];
+        const auto sizes = SizeTaggedPools(
+            chart, Travel(),
+            [](const GroupData& group) -> std::string_view { return group.noteTag; });
+        EXPECT_EQ(sizes, c.sizes) << c.name;
     }
 }
 

@@ -48,6 +48,9 @@ Mixer::Mixer(MixerSettings settings)
       sources_(static_cast<std::size_t>(settings_.maxSources), nullptr) {
     for (int slot = settings_.maxSources - 1; slot >= 0; --slot)
         freeSlots_.push_back(slot);
+    // A one-shot is held while it sounds (at most maxOneShots) and until the audio side has taken
+    // it: room for a second full set keeps the list from growing as a game plays its effects.
+    oneShots_.reserve(static_cast<std::size_t>(settings_.maxOneShots) * 2);
     groupVolume_.fill(1.0f);
 }
 

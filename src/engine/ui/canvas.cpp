@@ -34,6 +34,8 @@ void Canvas::OnEnable() {
     if (!registration_.registered) {
         Registry().push_back(this);
         registration_.registered = true;
+        // The layer list is rebuilt on every press: it keeps room for every canvas there is.
+        LayerList().reserve(Registry().capacity());
     }
     registration_.serial = gNextSerial++;
     if (IsRootCanvas()) LayOut();

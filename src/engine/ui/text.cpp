@@ -21,6 +21,26 @@ void Text::SetText(std::string_view text) {
     Invalidate();
 }
 
+void Text::Reserve(std::string_view widest) {
+    text_.reserve(widest.size());
+    const float scale = PixelScale();
+    const RectTransform* r = GetRectTransform();
+    TextLayout& layout = cache_.layout;
+    LayOutText(widest, markup_, style_, Options(scale, r ? r->GetRect().width : 0), layout,
+               cache_.buffers);
+    // The text's own layout goes through the same storage at its next draw.
+    Invalidate();
+    const RasterSize size = RasterSizeOf(layout);
+    if (size.width <= 0) return;
+    const Texture* old = cache_.texture.get();
+    PixelImage pixels;
+    pixels.width = std::max(size.width, old ? old->Width() : 0);
+    pixels.height = std::max(size.height, old ? old->Height() : 0);
+    RasterizeTextInto(layout, GetColor(), pixels);
+    cache_.texture = std::make_shared<Texture>("text", std::move(pixels), TexturePixels::Kept);
+    cache_.picture = {};
+}
+
 void Text::SetFontSize(float size) {
     if (size == fontSize_ || !(size > 0)) return;
     fontSize_ = size;

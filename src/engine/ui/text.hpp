@@ -26,6 +26,11 @@ public:
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string_view text);
+    // Makes room now for the text growing to `widest` later (a score at its largest): the storage
+    // of its string and layout, and a texture that the picture fits and that keeps its pixels to
+    // be drawn into again, so that the text changing up to that size allocates nothing. What the
+    // text says and shows stays as it is.
+    void Reserve(std::string_view widest);
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size);
     FontStyle Style() const { return style_; }

@@ -33,6 +33,13 @@ eng::PixelImage Afresh(std::string_view text) {
     return scene.Render();
 }
 
+std::vector<eng::PixelImage> AllAfresh(const std::vector<std::string>& texts) {
+    std::vector<eng::PixelImage> images;
+    for (const std::string& text : texts)
+        images.push_back(Afresh(text));
+    return images;
+}
+
 bool HasInk(const eng::PixelImage& image) {
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
@@ -40,26 +47,31 @@ bool HasInk(const eng::PixelImage& image) {
     return false;
 }
 
+// Shows each text in turn: each draws into `texture` and looks as it does drawn afresh.
+void ExpectEachInTexture(UiScene& scene, Text& t, const std::vector<std::string>& texts,
+                         const std::vector<eng::PixelImage>& expected,
+                         const eng::Texture* texture) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        t.SetText(texts[i]);
+        const eng::PixelImage image = scene.Render();
+        EXPECT_EQ(t.RenderedTexture(), texture) << texts[i] << " needed a new texture";
+        EXPECT_TRUE(image.rgba == expected[i].rgba) << texts[i] << " looks otherwise than afresh";
+    }
+}
+
 TEST(TextTexture, AChangingTextKeepsItsTextureAndDrawsEachNewText) {
     // The first text is the widest and tallest: every later one fits its texture.
     const std::vector<std::string> texts = {
         "Score: 888888\n<b>Combo</b> 88", "Score: 0", "Score: 1250", "<i>Miss</i>",
         "Score: 1250\nCombo 3",           "Đời ệ",    "Score: 99",   "."};
-    std::vector<eng::PixelImage> expected;
-    for (const std::string& text : texts)
-        expected.push_back(Afresh(text));
+    const std::vector<eng::PixelImage> expected = AllAfresh(texts);
 
     UiScene scene(kW, kH);
     Text* t = MakeText(scene, texts.front());
     scene.Render();
     const eng::Texture* texture = t->RenderedTexture();
     ASSERT_NE(texture, nullptr);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        t->SetText(texts[i]);
-        const eng::PixelImage image = scene.Render();
-        EXPECT_EQ(t->RenderedTexture(), texture) << texts[i];
-        EXPECT_TRUE(image.rgba == expected[i].rgba) << texts[i] << " looks otherwise than afresh";
-    }
+    ExpectEachInTexture(scene, *t, texts, expected, texture);
 }
 
 TEST(TextTexture, AGrowingTextGetsALargerTextureAndAnEmptyTextDrawsNothing) {
@@ -111,6 +123,22 @@ TEST(TextTexture, AGrowingTextGetsALargerTextureAndAnEmptyTextDrawsNothing) {
     const eng::PixelImage image = scene.Render();
     EXPECT_EQ(t->RenderedTexture(), last);
     EXPECT_TRUE(image.rgba == combo10.rgba);
+}
+
+TEST(TextTexture, AReservedTextShowsItsOwnWordsAndGrowsToTheReserveInItsTexture) {
+    const std::vector<std::string> texts = {"Score: 9", "Score: 1,250\nCombo 3",
+                                            "Score: 2,147,483,647\nCombo 1000"};
+    const std::vector<eng::PixelImage> expected = AllAfresh(texts);
+
+    UiScene scene(kW, kH);
+    Text* t = MakeText(scene, texts.front());
+    scene.Render();
+    t->Reserve(texts.back());
+    EXPECT_EQ(t->GetText(), texts.front());
+    EXPECT_TRUE(scene.Render().rgba == expected.front().rgba) << "the reserve was drawn";
+    const eng::Texture* texture = t->RenderedTexture();
+    ASSERT_NE(texture, nullptr);
+    ExpectEachInTexture(scene, *t, texts, expected, texture);
 }
 
 }  // namespace
