@@ -71,6 +71,7 @@ using Tint = SoftwareCanvas::Tint;
 using Sampler = SoftwareCanvas::Sampler;
 
 constexpr std::size_t kMostWaiting = 1u << 16;  // draws gathered before they are carried out
+constexpr std::size_t kReservedQuads = 512;     // draws a frame has room for from the start
 
 // Frames at least this large are drawn in bands side by side, in this many.
 constexpr long kBandedPixels = 256 * 256;
@@ -136,6 +137,14 @@ std::unique_ptr<SoftwareCanvas> SoftwareCanvas::Create(int width, int height) {
     }
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
     return std::unique_ptr<SoftwareCanvas>(new SoftwareCanvas(surface));
+}
+
+SoftwareCanvas::SoftwareCanvas(SDL_Surface* surface) : surface_(surface) {
+    SetClip(nullptr);
+    // Room for a busy frame's draws from the start, so that a frame with more of them than any
+    // before (a burst of notes and effects) does not allocate in the middle of a song.
+    quads_.reserve(kReservedQuads);
+    shown_.reserve(kReservedQuads);
 }
 
 SoftwareCanvas::~SoftwareCanvas() {

@@ -95,7 +95,7 @@ private:
         bool operator==(const Quad& o) const;
     };
 
-    explicit SoftwareCanvas(SDL_Surface* surface) : surface_(surface) { SetClip(nullptr); }
+    explicit SoftwareCanvas(SDL_Surface* surface);
     void DrawRows(int firstRow, int endRow) const;
 
     SDL_Surface* surface_;
