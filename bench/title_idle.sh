@@ -10,15 +10,8 @@ set -euo pipefail
 build=${1:?usage: title_idle.sh BUILD_DIR}
 game=$build/src/beatrival
 brief=${BR_BENCH_BRIEF:-0}
-
-if [ "${2:-}" != "--inside" ]; then
-    if ! command -v xvfb-run >/dev/null 2>&1; then
-        echo "title_idle: skipped: xvfb-run is not installed (scripts/install-deps)"
-        exit 0
-    fi
-    [ -x "$game" ] || { echo "title_idle: no game at $game" >&2; exit 1; }
-    exec xvfb-run -a -s '-screen 0 540x960x24' bash "$0" "$build" --inside
-fi
+name=title_idle
+source "$(dirname "$0")/in_window.bash"
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT

@@ -13,14 +13,8 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 game=$build/src/beatrival
 brief=${BR_BENCH_BRIEF:-0}
 
-if [ "${2:-}" != "--inside" ]; then
-    if ! command -v xvfb-run >/dev/null 2>&1; then
-        echo "window_memory: skipped: xvfb-run is not installed (scripts/install-deps)"
-        exit 0
-    fi
-    [ -x "$game" ] || { echo "window_memory: no game at $game" >&2; exit 1; }
-    exec xvfb-run -a -s '-screen 0 540x960x24' bash "$0" "$build" --inside
-fi
+name=window_memory
+source "$source_dir/bench/in_window.bash"
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
