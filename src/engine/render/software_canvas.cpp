@@ -126,16 +126,25 @@ void TexelRange(float a, float b, int size, int& lo, int& hi) {
     hi = std::clamp(static_cast<int>(std::ceil(to - 1e-3)) - 1, lo, size - 1);
 }
 
-}  // namespace
-
-std::unique_ptr<SoftwareCanvas> SoftwareCanvas::Create(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-        0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32);
+// A blank RGBA surface of the size given (at least 1 x 1), copied as it is, or null (logged).
+SDL_Surface* NewSurface(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error("Renderer :: no {}x{} canvas: {}", width, height, SDL_GetError());
         return nullptr;
     }
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    return surface;
+}
+
+}  // namespace
+
+std::unique_ptr<SoftwareCanvas> SoftwareCanvas::Create(int width, int height) {
+    SDL_Surface* surface = NewSurface(width, height);
+    if (!surface) return nullptr;
     return std::unique_ptr<SoftwareCanvas>(new SoftwareCanvas(surface));
 }
 
@@ -155,13 +164,8 @@ bool SoftwareCanvas::Resize(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     if (width == Width() && height == Height()) return true;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Log::Error("Renderer :: no {}x{} canvas: {}", width, height, SDL_GetError());
-        return false;
-    }
-    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    SDL_Surface* surface = NewSurface(width, height);
+    if (!surface) return false;
     SDL_FreeSurface(surface_);
     surface_ = surface;
     quads_.clear();
